@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Sequence.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+class SceneObject;
+class Transform;
+class World;
+
+// Behaviour attached to a scene object. The world calls the life-cycle steps:
+// OnCreate (once, when its object is first active) -> OnActivate -> OnStart (once,
+// before the first fixed step or update) -> OnFixedStep / OnUpdate / OnAfterUpdate
+// -> OnDeactivate -> OnDestroyed.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& GetSceneObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts the sequence registered under `name`; an unknown name logs an error.
+    void StartSequence(std::string_view name);
+    // Takes over a sequence whose first step has already run.
+    void StartSequence(Sequence sequence);
+    void StopAllSequences();
+
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnUpdate() {}
+    virtual void OnAfterUpdate() {}
+    virtual void OnDestroyed() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnTriggerBegin(Collider& /*other*/) {}
+    virtual void OnTriggerContinue(Collider& /*other*/) {}
+    virtual void OnTriggerEnd(Collider& /*other*/) {}
+    virtual void OnCollisionBegin(Collision& /*collision*/) {}
+    virtual void OnCollisionEnd(Collision& /*collision*/) {}
+    // Called at once by Destroy(), before the end-of-frame destruction; engine parts
+    // that must leave a simulation immediately use it.
+    virtual void OnDestroyRequested() {}
+
+protected:
+    Component() = default;
+    void RegisterSequence(std::string name, std::function<Sequence()> start);
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner_ = nullptr;
+    bool created_ = false;
+    bool started_ = false;
+    bool activated_ = false;
+    std::vector<std::pair<std::string, std::function<Sequence()>>> namedSequences_;
+    int runningSequences_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+namespace engine {
+namespace {
+std::uint64_t moveCounter = 0;
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    if (wrapped >= 359.9995f) wrapped = 0.0f;
+    return wrapped;
+}
+}  // namespace
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& rotation) {
+    float y = 0, x = 0, z = 0;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(rotation)), y, x, z);
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+std::uint64_t Transform::MoveCounter() { return moveCounter; }
+
+void Transform::MarkMoved() {
+    lastMoved_ = ++moveCounter;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (worldDirty_) return;  // a dirty node's subtree is dirty already
+    worldDirty_ = true;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+std::uint64_t Transform::LastMovedInHierarchy() const {
+    std::uint64_t latest = lastMoved_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->lastMoved_);
+    return latest;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+    if (!worldDirty_) return localToWorld_;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldDirty_ = false;
+    return localToWorld_;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const glm::vec3 worldPosition = GetPosition();
+    const glm::quat worldRotation = GetRotation();
+    const glm::vec3 worldScale = GetLossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        const glm::vec3 parentScale = parent_ ? parent_->GetLossyScale() : glm::vec3(1.0f);
+        localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        ApplyWorldPose(worldPosition, worldRotation);
+    }
+    MarkMoved();
+    owner_.OnParentChanged();
+}
+
+Transform* Transform::GetRoot() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+glm::vec3 Transform::GetLocalEulerAngles() const { return EulerFromQuat(localRotation_); }
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    MarkMoved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    MarkMoved();
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+glm::vec3 Transform::GetPosition() const { return glm::vec3(LocalToWorld()[3]); }
+
+glm::quat Transform::GetRotation() const {
+    glm::quat rotation = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) rotation = t->localRotation_ * rotation;
+    return rotation;
+}
+
+glm::vec3 Transform::GetEulerAngles() const { return EulerFromQuat(GetRotation()); }
+
+glm::vec3 Transform::GetLossyScale() const {
+    glm::vec3 scale = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) scale *= t->localScale_;
+    return scale;
+}
+
+void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation) {
+    if (!parent_) {
+        localPosition_ = position;
+        localRotation_ = glm::normalize(rotation);
+        return;
+    }
+    localPosition_ = glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f));
+    localRotation_ = glm::normalize(glm::inverse(parent_->GetRotation()) * rotation);
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f)) : position;
+    MarkMoved();
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->GetRotation()) * rotation : rotation);
+    MarkMoved();
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+void Transform::SetWorldPoseFromSimulation(const glm::vec3& position, const glm::quat& rotation) {
+    ApplyWorldPose(position, rotation);
+    Invalidate();
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+    const glm::quat delta = QuatFromEuler(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * delta);
+    else
+        SetRotation(delta * GetRotation());
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(localPoint, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const {
+    return GetRotation() * localDirection;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a scene object, relative to its parent.
+// Left-handed like most game engines: x right, y up, z forward; Euler angles in
+// degrees, applied z, then x, then y.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetSceneObject() const { return owner_; }
+
+    Transform* GetParent() const { return parent_; }
+    // keepWorld keeps the world placement (the local values change); otherwise the local values stay.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    const std::vector<Transform*>& GetChildren() const { return children_; }
+    Transform* GetRoot();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    glm::vec3 GetLocalPosition() const { return localPosition_; }
+    glm::quat GetLocalRotation() const { return localRotation_; }
+    glm::vec3 GetLocalScale() const { return localScale_; }
+    glm::vec3 GetLocalEulerAngles() const;
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 GetPosition() const;
+    glm::quat GetRotation() const;
+    glm::vec3 GetEulerAngles() const;
+    glm::vec3 GetLossyScale() const;
+    void SetPosition(const glm::vec3& position);
+    void SetRotation(const glm::quat& rotation);
+    void SetEulerAngles(const glm::vec3& degrees);
+    // Sets the world pose without counting as a move by code (physics writes back with this).
+    void SetWorldPoseFromSimulation(const glm::vec3& position, const glm::quat& rotation);
+
+    void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+
+    glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
+    glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
+    glm::vec3 Forward() const { return TransformDirection({0, 0, 1}); }
+    glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
+
+    const glm::mat4& LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+    // Grows whenever code moves this transform; physics compares it with what it last saw.
+    std::uint64_t LastMoved() const { return lastMoved_; }
+    // The latest move of this transform or any ancestor.
+    std::uint64_t LastMovedInHierarchy() const;
+    static std::uint64_t MoveCounter();
+
+private:
+    void MarkMoved();
+    void Invalidate();
+    void ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation);
+
+    SceneObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool worldDirty_ = true;
+    std::uint64_t lastMoved_ = 0;
+};
+
+// Euler angles in degrees (z, then x, then y) to a rotation, and back in [0, 360).
+glm::quat QuatFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuat(const glm::quat& rotation);
+
+}  // namespace engine

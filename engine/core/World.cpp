@@ -1,0 +1,390 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+template <class F>
+void ForEachInTree(SceneObject& root, F&& f) {
+    f(root);
+    // Children may be added by callbacks; walk a copy of the list.
+    const auto children = root.GetTransform().GetChildren();
+    for (Transform* child : children) ForEachInTree(child->GetSceneObject(), f);
+}
+}  // namespace
+
+World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()), previous_(current) {
+    current = this;
+}
+
+World::~World() {
+    for (auto& s : sequences_)
+        if (s.handle) s.handle.destroy();
+    sequences_.clear();
+    // Components may reach the world while they go; keep it current until the end.
+    objects_.clear();
+    dormant_.clear();
+    systems_.clear();
+    if (current == this) current = previous_;
+}
+
+World& World::Current() { return *current; }
+World* World::CurrentOrNull() { return current; }
+
+bool World::IsLive(const Component& c) {
+    return c.activated_ && !c.IsDestroyPending() && c.GetSceneObject().IsActiveInHierarchy();
+}
+
+double World::RealtimeSinceStartup() const { return realTimeClock_ ? WallSeconds() - startWallTime_ : time_; }
+
+SceneObject& World::CreateObject(std::string name, Transform* parent, bool deferLifeCycle) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    SceneObject& object = *objects_.back();
+    object.awaitingAwake_ = deferLifeCycle;
+    if (parent) object.GetTransform().SetParent(parent, false);
+    object.RefreshActiveInHierarchy();
+    if (!deferLifeCycle) IndexTag(object, "");
+    return object;
+}
+
+SceneObject& World::CreateDormantObject(std::string name, Transform* parent) {
+    dormant_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    SceneObject& object = *dormant_.back();
+    object.dormant_ = true;
+    if (parent) object.GetTransform().SetParent(parent, false);
+    object.RefreshActiveInHierarchy();
+    return object;
+}
+
+void World::Awaken(SceneObject& root) {
+    root.RefreshActiveInHierarchy();
+    ForEachInTree(root, [this](SceneObject& object) {
+        if (!object.awaitingAwake_) return;
+        object.awaitingAwake_ = false;
+        IndexTag(object, "");
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            components_.push_back(object.components_[i].get());
+            if (object.IsActiveInHierarchy()) ActivateComponent(*object.components_[i]);
+        }
+    });
+}
+
+void World::OnComponentAdded(SceneObject& object, Component& component) {
+    components_.push_back(&component);
+    if (object.IsActiveInHierarchy()) ActivateComponent(component);
+}
+
+void World::ActivateComponent(Component& component) {
+    if (component.activated_ || component.IsDestroyPending()) return;
+    component.activated_ = true;
+    if (!component.created_) {
+        component.created_ = true;
+        component.OnCreate();
+    }
+    if (!component.activated_) return;  // OnCreate deactivated it again
+    component.OnActivate();
+    if (!component.started_) pendingStart_.push_back(&component);
+}
+
+void World::DeactivateComponent(Component& component) {
+    if (!component.activated_) return;
+    component.activated_ = false;
+    component.StopAllSequences();
+    component.OnDeactivate();
+}
+
+void World::OnActiveChanged(SceneObject& object) {
+    ForEachInTree(object, [this](SceneObject& o) {
+        if (o.dormant_ || o.awaitingAwake_) return;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if (o.IsActiveInHierarchy())
+                ActivateComponent(c);
+            else
+                DeactivateComponent(c);
+        }
+    });
+}
+
+void World::IndexTag(SceneObject& object, const std::string& oldTag) {
+    if (!oldTag.empty()) {
+        auto found = tagIndex_.find(oldTag);
+        if (found != tagIndex_.end()) found->second.erase(object.GetInstanceID());
+    }
+    tagIndex_[object.GetTag()][object.GetInstanceID()] = &object;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.IsDestroyPending()) return;
+    MarkDestroyed(object);
+    destroyQueue_.push_back(&object);
+}
+
+void World::MarkDestroyed(SceneObject& object) {
+    ForEachInTree(object, [](SceneObject& o) {
+        o.destroyPending_ = true;
+        for (auto& c : o.components_) {
+            if (c->IsDestroyPending()) continue;
+            c->destroyPending_ = true;
+            c->OnDestroyRequested();
+        }
+    });
+}
+
+void World::Destroy(Component& component) {
+    if (component.IsDestroyPending()) return;
+    component.destroyPending_ = true;
+    component.OnDestroyRequested();
+    componentDestroyQueue_.push_back(&component);
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    auto found = tagIndex_.find(std::string(tag));
+    if (found == tagIndex_.end()) return nullptr;
+    for (auto& [id, object] : found->second)
+        if (object->IsActiveInHierarchy() && !object->IsDestroyPending()) return object;
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> result;
+    auto found = tagIndex_.find(std::string(tag));
+    if (found == tagIndex_.end()) return result;
+    for (auto& [id, object] : found->second)
+        if (object->IsActiveInHierarchy() && !object->IsDestroyPending()) result.push_back(object);
+    return result;
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (!object->awaitingAwake_ && object->GetName() == name && object->IsActiveInHierarchy() &&
+            !object->IsDestroyPending())
+            return object.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::AllObjects() const {
+    std::vector<SceneObject*> result;
+    result.reserve(objects_.size());
+    for (const auto& object : objects_)
+        if (!object->awaitingAwake_ && !object->IsDestroyPending()) result.push_back(object.get());
+    return result;
+}
+
+void World::SetPaused(bool paused) {
+    pauseRequested_ = true;
+    pauseValue_ = paused;
+}
+
+void World::LoadScene(std::string name) { requestedScene_ = std::move(name); }
+
+bool World::LoadSceneNow(const std::string& name) {
+    UnloadSceneObjects();
+    activeScene_ = name;
+    return SceneLoader::Instantiate(*this, name);
+}
+
+void World::UnloadSceneObjects() {
+    std::vector<SceneObject*> roots;
+    for (const auto& object : objects_)
+        if (!object->GetTransform().GetParent() && !object->IsKeptAcrossSceneLoads())
+            roots.push_back(object.get());
+    for (SceneObject* root : roots) Destroy(*root);
+    DestroyPending();
+}
+
+void World::RunPendingStarts() {
+    // Starts may create objects that need starting too.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->started_ || !IsLive(*c)) continue;
+        c->started_ = true;
+        c->OnStart();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->IsDestroyPending(); });
+}
+
+void World::FixedSteps(float dt) {
+    accumulator_ += dt;
+    int steps = 0;
+    while (accumulator_ >= kFixedDelta - 1e-6f && steps < kMaxFixedStepsPerFrame) {
+        accumulator_ -= kFixedDelta;
+        ++steps;
+        inFixedStep_ = true;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->started_ && IsLive(*c)) c->OnFixedStep();
+        }
+        for (auto& system : systems_) system->PhysicsStep(kFixedDelta);
+        inFixedStep_ = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedDelta);
+}
+
+void World::AddSequence(Component& owner, Sequence::Handle handle) {
+    ++owner.runningSequences_;
+    sequences_.push_back({&owner, handle});
+}
+
+void World::StopSequences(Component& owner) {
+    for (auto& s : sequences_) {
+        if (s.owner != &owner || s.stopped) continue;
+        s.stopped = true;
+        --owner.runningSequences_;
+        // A sequence that stops itself is destroyed once it suspends.
+        if (!s.handle.promise().running) {
+            s.handle.destroy();
+            s.handle = {};
+        } else {
+            s.handle.promise().stopRequested = true;
+        }
+    }
+}
+
+void World::ResumeSequences() {
+    const long long frame = frameCount_;
+    const std::size_t count = sequences_.size();  // those started now wait for the next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sequences_[i].stopped) continue;
+        Sequence::Handle handle = sequences_[i].handle;
+        auto& promise = handle.promise();
+        using Wait = Sequence::promise_type::Wait;
+        const bool due = promise.waitFrame < frame &&
+                         (promise.wait == Wait::NextFrame ||
+                          (promise.wait == Wait::Seconds && time_ + 1e-9 >= promise.wakeTime));
+        if (!due) continue;
+        promise.running = true;
+        handle.resume();
+        promise.running = false;
+        RunningSequence& s = sequences_[i];  // the vector may have grown
+        if (promise.stopRequested) {
+            handle.destroy();
+            s.handle = {};
+        } else if (handle.done()) {
+            handle.destroy();
+            s.handle = {};
+            s.stopped = true;
+            --s.owner->runningSequences_;
+        }
+    }
+    std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
+}
+
+void World::DestroyComponentNow(Component& component) {
+    DeactivateComponent(component);
+    component.StopAllSequences();
+    if (component.created_) component.OnDestroyed();
+}
+
+void World::DestroyNow(SceneObject& root) {
+    std::vector<SceneObject*> tree;
+    ForEachInTree(root, [&tree](SceneObject& o) { tree.push_back(&o); });
+    for (SceneObject* o : tree) {
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) {
+            c->destroyPending_ = true;
+            DestroyComponentNow(*c);
+        }
+        if (auto found = tagIndex_.find(o->GetTag()); found != tagIndex_.end())
+            found->second.erase(o->GetInstanceID());
+    }
+    root.GetTransform().SetParent(nullptr, true);
+}
+
+void World::DestroyPending() {
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+    // OnDestroyed may destroy more; keep going until nothing is queued.
+    std::vector<Component*> deadComponents;
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : comps) {
+            if (c->GetSceneObject().IsDestroyPending()) continue;  // goes with its object
+            DestroyComponentNow(*c);
+            deadComponents.push_back(c);
+        }
+        for (SceneObject* o : objects) DestroyNow(*o);
+    }
+    std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
+    std::erase_if(components_, [](Component* c) { return c->IsDestroyPending(); });
+    std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
+    for (Component* c : deadComponents) {
+        auto& list = c->GetSceneObject().components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyPending(); });
+}
+
+void World::Frame(float dt) {
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frameCount_;
+
+    input_.BeginFrame();
+    if (pauseRequested_) {
+        pauseRequested_ = false;
+        if (pauseValue_ != paused_) {
+            paused_ = pauseValue_;
+            for (std::size_t i = 0; i < components_.size(); ++i)
+                if (IsLive(*components_[i])) components_[i]->OnPause(paused_);
+        }
+    }
+    RunPendingStarts();
+    FixedSteps(dt);
+    for (auto& system : systems_) system->UiEvents();
+    RunPendingStarts();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && IsLive(*c)) c->OnUpdate();
+    }
+    ResumeSequences();
+    for (auto& system : systems_) system->Animate(dt);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && IsLive(*c)) c->OnAfterUpdate();
+    }
+    for (auto& system : systems_) system->Render();
+    DestroyPending();
+    for (auto& system : systems_) system->FrameEnd();
+    if (!requestedScene_.empty()) {
+        std::string scene = std::move(requestedScene_);
+        requestedScene_.clear();
+        if (!LoadSceneNow(scene)) Log::Error("scene \"" + scene + "\" could not be loaded");
+    }
+}
+
+SceneObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) { return World::Current().FindObjectsWithTag(tag); }
+SceneObject* Find(std::string_view name) { return World::Current().Find(name); }
+void Destroy(SceneObject* object) {
+    if (object) object->GetWorld().Destroy(*object);
+}
+void Destroy(Component* component) {
+    if (component) component->GetSceneObject().GetWorld().Destroy(*component);
+}
+
+}  // namespace engine
+
+namespace engine::Time {
+double Now() { return World::Current().GameTime(); }
+float Delta() { return World::Current().DeltaTime(); }
+float FixedDelta() { return World::kFixedDelta; }
+double RealtimeSinceStartup() { return World::Current().RealtimeSinceStartup(); }
+long long FrameCount() { return World::Current().FrameCount(); }
+int TargetFrameRate() { return World::Current().TargetFrameRate(); }
+void SetTargetFrameRate(int fps) { World::Current().SetTargetFrameRate(fps); }
+}  // namespace engine::Time

@@ -1,0 +1,176 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+// The scene objects of a running game and the frame loop that drives them.
+// One world is current at a time; the game reaches it through the free functions below.
+class World {
+public:
+    static constexpr float kFixedDelta = 0.02f;
+    static constexpr int kMaxFixedStepsPerFrame = 5;
+
+    // A headless world runs on the clock its caller advances; a real-time one also
+    // reads the wall clock for RealtimeSinceStartup.
+    explicit World(bool realTimeClock = false);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // An active object at the root (or under `parent`). With deferLifeCycle, components added
+    // to it run nothing until Awaken() is called on its tree (how assets build whole trees).
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, bool deferLifeCycle = false);
+    // A prototype for the asset cache: never in look-ups, never runs a life-cycle step.
+    SceneObject& CreateDormantObject(std::string name, Transform* parent = nullptr);
+    // Runs OnCreate and OnActivate over a tree built with deferLifeCycle: depth first,
+    // parent before children, components in order.
+    void Awaken(SceneObject& root);
+
+    // Takes effect at the end of the frame; the object still answers until then.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+    SceneObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (auto* found = dynamic_cast<T*>(c); found && IsLive(*c)) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : components_)
+            if (auto* match = dynamic_cast<T*>(c); match && IsLive(*c)) found.push_back(match);
+        return found;
+    }
+    // Every live object, in creation order (root and children alike).
+    std::vector<SceneObject*> AllObjects() const;
+
+    // One frame of the game: platform events, fixed steps, UI events, updates, sequences,
+    // tweens, after-updates, render, destructions, then a requested scene load.
+    void Frame(float dt);
+    // Delivered to every component's OnPause (and the pause stream) at the next frame's start.
+    void SetPaused(bool paused);
+
+    // Deferred to the end of the frame: every object not kept alive goes, then the scene
+    // asset "Scenes/<name>" is instantiated.
+    void LoadScene(std::string name);
+    // Loads at once (start-up); false when the scene asset is missing or bad.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+
+    template <class T>
+    T& GetSystem() {
+        auto found = systemIndex_.find(typeid(T));
+        if (found != systemIndex_.end()) return static_cast<T&>(*found->second);
+        auto system = std::make_unique<T>(*this);
+        T& ref = *system;
+        systemIndex_.emplace(typeid(T), system.get());
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto found = systemIndex_.find(typeid(T));
+        return found == systemIndex_.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
+    InputState& GetInput() { return input_; }
+
+    // Clock (read through engine::Time).
+    double GameTime() const { return time_; }
+    float DeltaTime() const { return inFixedStep_ ? kFixedDelta : deltaTime_; }
+    double RealtimeSinceStartup() const;
+    long long FrameCount() const { return frameCount_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool InFixedStep() const { return inFixedStep_; }
+
+    // Sequence bookkeeping used by Component.
+    void AddSequence(Component& owner, Sequence::Handle handle);
+    void StopSequences(Component& owner);
+
+private:
+    friend class SceneObject;
+    struct RunningSequence {
+        Component* owner;
+        Sequence::Handle handle;
+        bool stopped = false;
+    };
+
+    static bool IsLive(const Component& c);
+    void OnComponentAdded(SceneObject& object, Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void OnActiveChanged(SceneObject& object);
+    void IndexTag(SceneObject& object, const std::string& oldTag);
+    void RunPendingStarts();
+    void FixedSteps(float dt);
+    void ResumeSequences();
+    void DestroyPending();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void UnloadSceneObjects();
+    void MarkDestroyed(SceneObject& object);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> dormant_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::unordered_map<std::string, std::map<std::uint64_t, SceneObject*>> tagIndex_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    InputState input_;
+
+    std::string activeScene_;
+    std::string requestedScene_;
+    bool pauseRequested_ = false;
+    bool pauseValue_ = false;
+    bool paused_ = false;
+
+    bool realTimeClock_;
+    double startWallTime_ = 0;
+    double time_ = 0;
+    float deltaTime_ = 0;
+    float accumulator_ = 0;
+    long long frameCount_ = 0;
+    int targetFrameRate_ = -1;
+    bool inFixedStep_ = false;
+    World* previous_ = nullptr;
+};
+
+// The game's view of the current world.
+SceneObject* FindWithTag(std::string_view tag);
+std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
+SceneObject* Find(std::string_view name);
+template <class T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+    Destroy(ref.Get());
+}
+
+}  // namespace engine

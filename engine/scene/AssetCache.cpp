@@ -1,0 +1,49 @@
+#include "engine/scene/AssetCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+const AssetCache::Entry* AssetCache::Get(std::string_view path) {
+    const std::string key(path);
+    if (auto found = entries_.find(key); found != entries_.end()) return found->second.get();
+    if (loading_.contains(key)) {
+        Log::Error("prefab \"" + key + "\" contains itself");
+        return nullptr;
+    }
+    auto file = Resources::Locate(path, ".json");
+    if (!file) {
+        Log::Error("asset \"" + key + "\": no such file (expected " + key + ".json under the assets folder)");
+        return nullptr;
+    }
+    auto text = Resources::LoadText(file->string());
+    if (!text) return nullptr;
+
+    Json document;
+    try {
+        document = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        Log::Error(file->string() + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")");
+        return nullptr;
+    }
+    loading_.insert(key);
+    LoadContext context;
+    context.file = file->filename().string();
+    auto entry = std::make_unique<Entry>();
+    entry->roots = SceneLoader::BuildPrototypes(world_, document, context);
+    loading_.erase(key);
+    for (const auto& error : context.errors) Log::Error(error);
+    entry->clean = context.errors.empty();
+    if (entry->roots.empty()) {
+        Log::Error(file->string() + ": holds no object");
+        return nullptr;
+    }
+    return entries_.emplace(key, std::move(entry)).first->second.get();
+}
+
+void AssetCache::Clear() { entries_.clear(); }
+
+}  // namespace engine

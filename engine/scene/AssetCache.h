@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+// Prefab and scene files of one world, parsed once into dormant prototype trees;
+// instantiating clones a prototype instead of parsing the file again.
+class AssetCache : public WorldSystem {
+public:
+    struct Entry {
+        std::vector<SceneObject*> roots;  // one for a prefab, the scene's roots for a scene
+        bool clean = true;                // false when the file had errors (defaults were used)
+    };
+
+    explicit AssetCache(World& world) : world_(world) {}
+
+    // Null when the file is missing or is not a JSON tree of objects (the error is logged).
+    const Entry* Get(std::string_view path);
+    void Clear();
+
+private:
+    World& world_;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::set<std::string> loading_;  // guards against a prefab that contains itself
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// Ids of the objects and components of one asset file, for references between them.
+struct LoadContext {
+    std::string file;
+    std::unordered_map<std::int64_t, SceneObject*> objects;
+    std::unordered_map<std::int64_t, Component*> components;
+    std::vector<std::string> errors;
+    void Error(const std::string& where, const std::string& message) { errors.push_back(file + ": " + where + ": " + message); }
+};
+
+struct SaveContext {
+    std::unordered_map<const Object*, std::int64_t> ids;
+    std::int64_t IdOf(const Object* o) const {
+        auto found = ids.find(o);
+        return found == ids.end() ? 0 : found->second;
+    }
+};
+
+// Originals to copies while a tree is cloned; references outside the copy stay as they are.
+struct CloneMap {
+    std::unordered_map<const Object*, Object*> copies;
+    template <class T>
+    T* Remap(T* original) const {
+        if (!original) return nullptr;
+        auto found = copies.find(original);
+        return found == copies.end() ? original : static_cast<T*>(found->second);
+    }
+};
+
+// How one kind of field value is read, written and cloned. Specialise for new kinds.
+template <class V, class = void>
+struct FieldCodec;
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<V, std::string>>> {
+    static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
+        if constexpr (std::is_same_v<V, bool>) {
+            expected = "true or false";
+            if (!j.is_boolean()) return false;
+        } else if constexpr (std::is_integral_v<V>) {
+            expected = "a whole number";
+            if (!j.is_number_integer()) return false;
+        } else if constexpr (std::is_floating_point_v<V>) {
+            expected = "a number";
+            if (!j.is_number()) return false;
+        } else {
+            expected = "a text";
+            if (!j.is_string()) return false;
+        }
+        out = j.get<V>();
+        return true;
+    }
+    static Json Write(const V& v, const SaveContext&) { return v; }
+    static void Clone(const V& from, V& to, const CloneMap&) { to = from; }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
+    static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
+        expected = "a whole number";
+        if (!j.is_number_integer()) return false;
+        out = static_cast<V>(j.get<std::underlying_type_t<V>>());
+        return true;
+    }
+    static Json Write(const V& v, const SaveContext&) { return static_cast<std::underlying_type_t<V>>(v); }
+    static void Clone(const V& from, V& to, const CloneMap&) { to = from; }
+};
+
+template <int N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
+        expected = "an array of " + std::to_string(N) + " numbers";
+        if (!j.is_array() || j.size() != N) return false;
+        for (int i = 0; i < N; ++i) {
+            if (!j[i].is_number()) return false;
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    static Json Write(const V& v, const SaveContext&) {
+        Json j = Json::array();
+        for (int i = 0; i < N; ++i) j.push_back(v[i]);
+        return j;
+    }
+    static void Clone(const V& from, V& to, const CloneMap&) { to = from; }
+};
+
+// A reference is the local id of an object or component in the same file, or null.
+// A component reference may name the object that carries the component.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static bool Read(const Json& j, Ref<T>& out, LoadContext& context, std::string& expected) {
+        expected = "the id of an object or component in this file, or null";
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_number_integer()) return false;
+        const auto id = j.get<std::int64_t>();
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            if (auto o = context.objects.find(id); o != context.objects.end()) {
+                out = o->second;
+                return true;
+            }
+            if (auto c = context.components.find(id); c != context.components.end()) {
+                out = &c->second->GetSceneObject();
+                return true;
+            }
+        } else {
+            if (auto c = context.components.find(id); c != context.components.end()) {
+                out = dynamic_cast<T*>(c->second);
+                if (out) return true;
+            }
+            if (auto o = context.objects.find(id); o != context.objects.end()) {
+                out = o->second->template GetComponent<T>();
+                if (out) return true;
+            }
+            expected = "the id of a component of the right type (or of an object carrying one)";
+        }
+        return false;
+    }
+    static Json Write(const Ref<T>& v, const SaveContext& context) {
+        if (!v) return nullptr;
+        return context.IdOf(v.Get());
+    }
+    static void Clone(const Ref<T>& from, Ref<T>& to, const CloneMap& map) { to = map.Remap(from.Get()); }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    static bool Read(const Json& j, std::vector<V>& out, LoadContext& context, std::string& expected) {
+        if (!j.is_array()) {
+            expected = "an array";
+            return false;
+        }
+        out.clear();
+        out.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            std::string inner;
+            if (!FieldCodec<V>::Read(j[i], out[i], context, inner)) {
+                expected = "an array of " + inner;
+                return false;
+            }
+        }
+        return true;
+    }
+    static Json Write(const std::vector<V>& v, const SaveContext& context) {
+        Json j = Json::array();
+        for (const V& item : v) j.push_back(FieldCodec<V>::Write(item, context));
+        return j;
+    }
+    static void Clone(const std::vector<V>& from, std::vector<V>& to, const CloneMap& map) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Clone(from[i], to[i], map);
+    }
+};
+
+// One serialized field of a component type: reads, writes and clones it.
+class FieldInfo {
+public:
+    explicit FieldInfo(std::string name) : name_(std::move(name)) {}
+    virtual ~FieldInfo() = default;
+    const std::string& Name() const { return name_; }
+    // False with `expected` set when the value has the wrong form.
+    virtual bool Read(Component& target, const Json& value, LoadContext& context, std::string& expected) const = 0;
+    virtual Json Write(const Component& source, const SaveContext& context) const = 0;
+    virtual void Clone(const Component& from, Component& to, const CloneMap& map) const = 0;
+
+private:
+    std::string name_;
+};
+
+template <class C, class V>
+class MemberField final : public FieldInfo {
+public:
+    MemberField(std::string name, V C::*member) : FieldInfo(std::move(name)), member_(member) {}
+    bool Read(Component& target, const Json& value, LoadContext& context, std::string& expected) const override {
+        return FieldCodec<V>::Read(value, static_cast<C&>(target).*member_, context, expected);
+    }
+    Json Write(const Component& source, const SaveContext& context) const override {
+        return FieldCodec<V>::Write(static_cast<const C&>(source).*member_, context);
+    }
+    void Clone(const Component& from, Component& to, const CloneMap& map) const override {
+        FieldCodec<V>::Clone(static_cast<const C&>(from).*member_, static_cast<C&>(to).*member_, map);
+    }
+
+private:
+    V C::*member_;
+};
+
+// The one description of a component's serialized fields: a type's static
+// Fields(FieldList<T>&) adds them, and loading, saving and cloning all use it.
+template <class C>
+class FieldList {
+public:
+    template <class V, class Owner>
+        requires std::is_base_of_v<Owner, C>
+    void Add(std::string name, V Owner::*member) {
+        fields_.push_back(std::make_shared<MemberField<Owner, V>>(std::move(name), member));
+    }
+    // Takes over the fields of a base component type.
+    template <class Base>
+        requires std::is_base_of_v<Base, C>
+    void Inherit() {
+        FieldList<Base> base;
+        Base::Fields(base);
+        for (auto& f : base.Take()) fields_.push_back(std::move(f));
+    }
+    std::vector<std::shared_ptr<const FieldInfo>> Take() { return std::move(fields_); }
+
+private:
+    std::vector<std::shared_ptr<const FieldInfo>> fields_;
+};
+
+}  // namespace engine
