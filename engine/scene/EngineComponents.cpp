@@ -4,11 +4,18 @@
 
 namespace engine {
 
-// Every engine component that asset files can name.
+// Each module lists its own component types.
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+void RegisterAnimComponents(ComponentRegistry& registry);
+void RegisterUiComponents(ComponentRegistry& registry);
+
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<Light>("Light");
     registry.Register<MeshRenderer>("MeshRenderer");
+    RegisterPhysicsComponents(registry);
+    RegisterAnimComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace engine

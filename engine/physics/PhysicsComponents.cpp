@@ -1,0 +1,7 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterPhysicsComponents(ComponentRegistry& /*registry*/) {}
+
+}  // namespace engine

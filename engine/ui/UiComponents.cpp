@@ -1,0 +1,7 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentRegistry& /*registry*/) {}
+
+}  // namespace engine
