@@ -1,0 +1,146 @@
+#include "game/util/PrefsSettings.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/Paths.h"
+
+namespace Vantrel::Util {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view EXPECTED = "20 characters of A-Z, a-z and 0-9";
+
+struct Setting {
+    const char* key;
+    const char* environment;
+    std::string PrefsSettings::*value;
+};
+
+constexpr std::array<Setting, 2> SETTINGS{{
+    {PrefsSettings::PASSPHRASE_KEY, PrefsSettings::PASSPHRASE_ENV, &PrefsSettings::passphrase},
+    {PrefsSettings::SALT_KEY, PrefsSettings::SALT_ENV, &PrefsSettings::salt},
+}};
+
+std::optional<PrefsSettings>& InstalledSettings() {
+    static std::optional<PrefsSettings> settings;
+    return settings;
+}
+
+PrefsSettingsLoad Failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Created with O_EXCL and mode 0600, so the secrets are never readable by others, not even briefly.
+std::optional<std::string> CreateSettingsFile(const fs::path& file) {
+    json document = json::object();
+    for (const Setting& setting : SETTINGS) {
+        std::optional<std::string> value = PrefsSettings::RandomValue();
+        if (!value) return file.string() + ": cannot create: the system's random source failed";
+        document[setting.key] = *value;
+    }
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return file.string() + ": cannot create: " + std::strerror(errno);
+    bool written = WriteAll(fd, document.dump(2) + "\n");
+    written = ::close(fd) == 0 && written;
+    if (written) return std::nullopt;
+    fs::remove(file, ignored);
+    return file.string() + ": cannot write the new settings";
+}
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+std::optional<std::string> PrefsSettings::Check(const std::string& value) {
+    if (value.size() != VALUE_LENGTH)
+        return "must be " + std::string(EXPECTED) + ", got " + std::to_string(value.size()) + " characters";
+    std::size_t bad = value.find_first_not_of(ALPHABET);
+    if (bad != std::string::npos)
+        return "must be " + std::string(EXPECTED) + ", got a character outside them at position " +
+               std::to_string(bad + 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsSettings::RandomValue() {
+    // 248 = 4 * 62: bytes from 248 up are rejected so every character is equally likely.
+    constexpr unsigned LIMIT = 256 - 256 % ALPHABET.size();
+    std::string value;
+    while (value.size() < VALUE_LENGTH) {
+        std::array<unsigned char, 32> bytes{};
+        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return std::nullopt;
+        for (unsigned char byte : bytes) {
+            if (byte < LIMIT && value.size() < VALUE_LENGTH) value += ALPHABET[byte % ALPHABET.size()];
+        }
+    }
+    return value;
+}
+
+PrefsSettingsLoad PrefsSettings::LoadOrCreate() {
+    return LoadOrCreate(engine::Paths::DataFolder() / FILE_NAME);
+}
+
+PrefsSettingsLoad PrefsSettings::LoadOrCreate(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) {
+        if (std::optional<std::string> error = CreateSettingsFile(file)) return Failure(*error);
+    }
+    std::ifstream stream(file);
+    if (!stream) return Failure(file.string() + ": cannot be read");
+    json document = json::parse(stream, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        return Failure(file.string() + ": must be a JSON object with " + PASSPHRASE_KEY + " and " + SALT_KEY);
+
+    PrefsSettings settings;
+    for (const Setting& setting : SETTINGS) {
+        std::string origin = file.string() + ": " + setting.key;
+        std::optional<std::string> value = Environment(setting.environment);
+        if (value) {
+            origin = std::string(setting.environment) + " (overriding " + setting.key + " of " + file.string() + ")";
+        } else if (auto found = document.find(setting.key); found == document.end()) {
+            return Failure(origin + " is missing; expected " + std::string(EXPECTED));
+        } else if (!found->is_string()) {
+            return Failure(origin + " must be a text of " + std::string(EXPECTED));
+        } else {
+            value = found->get<std::string>();
+        }
+        if (std::optional<std::string> problem = Check(*value)) return Failure(origin + " " + *problem);
+        settings.*setting.value = *value;
+    }
+    return {settings, ""};
+}
+
+void PrefsSettings::Install(PrefsSettings settings) { InstalledSettings() = std::move(settings); }
+
+const PrefsSettings* PrefsSettings::Installed() {
+    const std::optional<PrefsSettings>& settings = InstalledSettings();
+    return settings ? &*settings : nullptr;
+}
+
+}  // namespace Vantrel::Util
