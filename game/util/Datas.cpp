@@ -1,0 +1,72 @@
+#include "game/util/Datas.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "game/util/TextParse.h"
+
+namespace Vantrel::Util::Parameter {
+namespace {
+
+void ReportBadCell(int row, int column, const std::string& problem) {
+    std::optional<std::filesystem::path> located = engine::Resources::Locate(CSVReader::PARAMETER_PATH);
+    std::string file = located ? located->string() : CSVReader::PARAMETER_PATH;
+    engine::Log::Error(file + " row " + std::to_string(row) + " column " + std::to_string(column) + ": " + problem);
+}
+
+template <typename Number>
+std::optional<Number> ReadCell(int row, int column, std::optional<Number> (*parse)(std::string_view),
+                               const char* expected) {
+    if (!Datas::csvDatas) Datas::csvDatas = CSVReader::LoadParameterList();
+    const ParameterList& rows = *Datas::csvDatas;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        ReportBadCell(row, column, "no such row (the table has " + std::to_string(rows.size()) + ")");
+        return std::nullopt;
+    }
+    const ParameterRow& fields = rows[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= fields.size()) {
+        ReportBadCell(row, column, "the row has only " + std::to_string(fields.size()) + " fields");
+        return std::nullopt;
+    }
+    const std::string& cell = fields[static_cast<std::size_t>(column)];
+    std::optional<Number> value = parse(cell);
+    if (!value) {
+        ReportBadCell(row, column, "\"" + cell + "\" is not " + expected);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> ReadCost(int level) {
+    return ReadCell<std::int32_t>(level, Datas::COST_COLUMN, TextParse::Int32, "a whole number");
+}
+
+}  // namespace
+
+std::optional<ParameterList> Datas::csvDatas;
+
+std::int32_t Datas::GetCost(int level) { return ReadCost(level).value_or(0); }
+
+// A level without a readable price is never affordable, so it cannot be bought for nothing.
+bool Datas::IsOverCost(int level, std::int64_t money) {
+    std::optional<std::int32_t> cost = ReadCost(level);
+    return cost && money >= *cost;
+}
+
+std::int32_t Datas::GetHp(int level) {
+    return ReadCell<std::int32_t>(std::min(level, LAST_HP_LEVEL) + 1, HP_COLUMN, TextParse::Int32, "a whole number")
+        .value_or(0);
+}
+
+std::int32_t Datas::GetHpRate(int levelHp) { return GetHp(levelHp); }
+
+double Datas::GetOfflineReward(int level) {
+    return ReadCell<double>(level, OFFLINE_REWARD_COLUMN, TextParse::Double, "a decimal number").value_or(0.0);
+}
+
+void Datas::Reset() { csvDatas.reset(); }
+
+}  // namespace Vantrel::Util::Parameter

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "game/util/CSVReader.h"
+
+namespace Vantrel::Util::Parameter {
+
+// The level formulas over the parameter table. A level that selects no row, a row
+// without the column, or a cell that is not a number gives 0 (IsOverCost: false) and
+// an error in the log naming the file, row and column.
+class Datas {
+public:
+    // The table, read from the asset at the first formula call and kept for the process.
+    static std::optional<ParameterList> csvDatas;
+
+    static constexpr int COST_COLUMN = 1;
+    static constexpr int HP_COLUMN = 3;
+    static constexpr int OFFLINE_REWARD_COLUMN = 5;
+    static constexpr int LAST_HP_LEVEL = 998;
+
+    // What it costs to go from `level` to the next.
+    static std::int32_t GetCost(int level);
+    static bool IsOverCost(int level, std::int64_t money);
+    // The hit points shown for `level`: those of the following row, the last at level 998.
+    static std::int32_t GetHp(int level);
+    static std::int32_t GetHpRate(int levelHp);
+    // Offline reward per minute at an earning level.
+    static double GetOfflineReward(int level);
+
+    // Forgets the table, so the next formula reads the asset again.
+    static void Reset();
+};
+
+}  // namespace Vantrel::Util::Parameter
