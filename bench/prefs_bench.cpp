@@ -1,0 +1,97 @@
+// One preference write made durable, three ways: through the engine's store, through SQLite
+// directly (the floor for the store), and by rewriting a whole small file (what the store replaces).
+// None of them calls fsync: in WAL mode with synchronous=NORMAL SQLite does not sync on commit
+// either, so all three survive a crash of the game and none promises to survive a power cut.
+// The direct SQLite file is set up as the store sets up its own (page size, journal, sync).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "bench/BenchTempDir.h"
+#include "engine/prefs/Preferences.h"
+
+namespace {
+
+// The shape the game writes: a 44-character Base64 key and a short Base64 value.
+constexpr std::string_view kKey = "Q1VSUkVOVF9PV05fRElTS19DT1VOVF9lbmNyeXB0ZWQ=";
+constexpr std::array<std::string_view, 2> kValues = {"k3T0bq8c1d9HcWm2pXyZAw==", "Zm9vYmFyYmF6cXV4MTIzNA=="};
+static_assert(kKey.size() == 44);
+
+void BM_PrefsSetStringSave(benchmark::State& state) {
+    bench::BenchTempDir dir;
+    auto prefs = engine::Preferences::Open(dir.Path() / "prefs.sqlite3");
+    size_t i = 0;
+    for (auto _ : state) {
+        prefs->SetString(kKey, kValues[i++ % kValues.size()]);
+        if (!prefs->Save()) return state.SkipWithError("Save failed");
+    }
+}
+BENCHMARK(BM_PrefsSetStringSave);
+
+bool Step(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
+}
+
+void BM_SqliteUpsertCommit(benchmark::State& state) {
+    bench::BenchTempDir dir;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((dir.Path() / "raw.sqlite3").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (sqlite3_exec(db,
+                     "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return state.SkipWithError("cannot create the database");
+    }
+    sqlite3_stmt *begin = nullptr, *upsert = nullptr, *commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                       -1, &upsert, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::string_view value = kValues[i++ % kValues.size()];
+        sqlite3_bind_text(upsert, 1, kKey.data(), static_cast<int>(kKey.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "string", 6, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (!Step(begin) || !Step(upsert) || !Step(commit)) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
+    }
+    sqlite3_finalize(begin);
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(commit);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteUpsertCommit);
+
+// A whole 2 KB preference file written beside the real one and renamed over it, per flush.
+void BM_FileRewrite(benchmark::State& state) {
+    bench::BenchTempDir dir;
+    const std::string file = (dir.Path() / "prefs.txt").string();
+    const std::string temporary = file + ".tmp";
+    std::string contents(2048, 'p');
+    size_t i = 0;
+    for (auto _ : state) {
+        contents[i++ % contents.size()] ^= 1;
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool written = fd >= 0 && write(fd, contents.data(), contents.size()) == ssize_t(contents.size());
+        if (fd >= 0) close(fd);
+        if (!written || std::rename(temporary.c_str(), file.c_str()) != 0)
+            return state.SkipWithError(("cannot write " + temporary).c_str());
+    }
+}
+BENCHMARK(BM_FileRewrite);
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/Sqlite.h"
+
+namespace engine::PreferenceFile {
+
+struct Opened {
+    Sqlite::Database db;  // holds the table `entries`; null only when SQLite cannot even start
+    std::string name;     // for messages: the file, or what stands in for it
+};
+
+// Opens the preference database at `file`, creating it (and its folders) when missing.
+// A file that is not a readable store of ours is renamed aside to `<file>.bad-<UTC time>`
+// and reported, and a fresh store takes its place. A file that cannot be used for any
+// other reason (locked, unreadable, a folder) is left alone, reported, and an in-memory
+// store stands in for it. An empty path gives an in-memory store.
+Opened Open(const std::filesystem::path& file);
+
+}  // namespace engine::PreferenceFile

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Typed key/value preferences (string, int, float) kept in an SQLite file.
+// Writes are pending until Save() commits them in one transaction; reads see pending writes.
+// A store that is dropped without Save() loses its pending writes.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    // Opens or creates the store at `file`, creating its folders. A file that is not a readable
+    // store is renamed aside (file + ".bad-<UTC time>"), reported, and an empty store starts.
+    // An empty path gives an in-memory store.
+    static std::unique_ptr<Preferences> Open(const std::filesystem::path& file);
+    // The player's store: prefs.sqlite3 in the data folder.
+    static std::filesystem::path DefaultFile();
+
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    // A getter of one kind does not read an entry of another kind: it returns the default.
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    // False (and reported) when the changes could not be written; they stay pending for the next Save().
+    virtual bool Save() = 0;
+
+    // The store the running game uses. Until one is installed, an in-memory store;
+    // installing null brings back a fresh in-memory store. Main thread only.
+    static Preferences& Current();
+    static void Install(std::unique_ptr<Preferences> store);
+};
+
+}  // namespace engine

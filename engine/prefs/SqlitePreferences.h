@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/Sqlite.h"
+
+namespace engine {
+
+// A stored value; the alternatives are in the order of the kind names in the file.
+using PreferenceValue = std::variant<std::string, int, float>;
+
+// The preference store over an SQLite table `entries(key, kind, value)`. Every entry lives in
+// memory, so reads never touch the file and see pending writes; Save() writes the changed
+// keys in one transaction through statements prepared once.
+class SqlitePreferences final : public Preferences {
+public:
+    // `db` already holds the table (or is null: then nothing is ever saved); `name` is for messages.
+    SqlitePreferences(Sqlite::Database db, std::string name);
+
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    bool Save() override;
+
+private:
+    // A deleted entry stays as an empty value until Save() has removed its row.
+    struct Entry {
+        std::optional<PreferenceValue> value;
+        bool pending = false;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const;
+    void Set(std::string_view key, std::optional<PreferenceValue> value);
+    void Load();
+    bool Write(const Entries::value_type& entry);
+    bool SaveFailed(std::string_view step);
+
+    Sqlite::Database db;
+    std::string name;
+    Sqlite::Statement begin, commit, rollback, upsert, erase;
+    Entries entries;
+    std::vector<Entries::iterator> pending;  // changed since the last Save(), in the order of first change
+};
+
+}  // namespace engine
