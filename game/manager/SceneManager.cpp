@@ -1,0 +1,44 @@
+#include "game/manager/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/util/DateTimeText.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+
+namespace Vantrel::Manager {
+namespace {
+std::chrono::system_clock::time_point NowToWholeSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+}  // namespace
+
+void SceneManager::OnCreate() {
+    if (DestroyIfDuplicate()) return;
+    GetSceneObject().KeepAcrossSceneLoads();
+}
+
+void SceneManager::OnStart() {
+    if (!HasInstalledAt()) SetInstalledAt();
+}
+
+void SceneManager::LoadScene(const std::string& sceneName) { engine::World::Current().LoadScene(sceneName); }
+
+const std::string& SceneManager::GetScene() const { return engine::World::Current().ActiveSceneName(); }
+
+bool SceneManager::IsActiveScene(std::string_view pName) const { return GetScene() == pName; }
+
+bool SceneManager::HasInstalledAt() const { return !EncryptedPlayerPrefs::LoadString(KEY_INSTALLED_AT, "").empty(); }
+
+void SceneManager::SetInstalledAt() {
+    EncryptedPlayerPrefs::SaveString(KEY_INSTALLED_AT, Util::DateTimeText::FormatUtc(std::chrono::system_clock::now()));
+}
+
+std::chrono::system_clock::time_point SceneManager::GetInstalledAt() const {
+    const std::string text = EncryptedPlayerPrefs::LoadString(KEY_INSTALLED_AT, "");
+    if (text.empty()) return NowToWholeSeconds();
+    if (auto parsed = Util::DateTimeText::ParseUtc(text)) return *parsed;
+    engine::Log::Error("install date \"" + text + "\" does not read as yyyy/MM/dd HH:mm:ss; using the current time");
+    return NowToWholeSeconds();
+}
+
+}  // namespace Vantrel::Manager
