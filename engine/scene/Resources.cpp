@@ -11,7 +11,7 @@
 
 namespace engine::Resources {
 namespace {
-constexpr std::string_view kExtensions[] = {".json", ".csv", ".tsv", ".txt", ".png"};
+constexpr std::string_view kExtensions[] = {".csv", ".tsv", ".txt", ".json", ".png"};
 
 std::unordered_map<std::string, std::string>& TextCache() {
     static std::unordered_map<std::string, std::string> cache;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "game/manager/PlayerDataManager.h"
 #include "game/util/TextParse.h"
 
 namespace Vantrel::Util::Parameter {
@@ -62,6 +63,10 @@ std::int32_t Datas::GetHp(int level) {
 }
 
 std::int32_t Datas::GetHpRate(int levelHp) { return GetHp(levelHp); }
+
+bool Datas::IsOverCost(int level) { return IsOverCost(level, Manager::PlayerDataManager::Instance()->Player()->Money()); }
+
+std::int32_t Datas::GetHpRate() { return GetHpRate(Manager::PlayerDataManager::Instance()->Player()->LevelHp()); }
 
 double Datas::GetOfflineReward(int level) {
     return ReadCell<double>(level, OFFLINE_REWARD_COLUMN, TextParse::Double, "a decimal number").value_or(0.0);

@@ -21,9 +21,13 @@ public:
 
     // What it costs to go from `level` to the next.
     static std::int32_t GetCost(int level);
+    // With the player's money.
+    static bool IsOverCost(int level);
     static bool IsOverCost(int level, std::int64_t money);
     // The hit points shown for `level`: those of the following row, the last at level 998.
     static std::int32_t GetHp(int level);
+    // The hit points of the player's hit-point level.
+    static std::int32_t GetHpRate();
     static std::int32_t GetHpRate(int levelHp);
     // Offline reward per minute at an earning level.
     static double GetOfflineReward(int level);

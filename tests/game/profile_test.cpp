@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Preferences.h"
+#include "game/manager/PlayerDataManager.h"
+#include "game/manager/TutorialManager.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+#include "tests/game/GameFixture.h"
+
+using Vantrel::Manager::PlayerDataManager;
+using Vantrel::Model::Player;
+
+class ProfileTest : public GameFixture {
+protected:
+    Player& LoadProfile() {
+        engine::SceneObject& object = world->CreateObject("PlayerData");
+        Player& player = object.AddComponent<Player>();
+        object.AddComponent<PlayerDataManager>().player = &player;
+        return player;
+    }
+    static std::string Stored(const char* key) {
+        auto encryptedKey = EncryptedPlayerPrefs::Enc::EncryptString(key);
+        return engine::Preferences::Current().GetString(*encryptedKey, "");
+    }
+};
+
+TEST_F(ProfileTest, FreshStoreGivesFirstStartValuesAndWritesThemEncrypted) {
+    Player& player = LoadProfile();
+    EXPECT_EQ(player.Money(), 0);
+    EXPECT_EQ(player.PlayCount(), 1);
+    EXPECT_EQ(player.LevelCount(), 1);
+    for (int level : {player.LevelBall(), player.LevelPower(), player.LevelHp(), player.LevelSpeed(), player.LevelEarning()})
+        EXPECT_EQ(level, 1);
+    for (const char* key : {"CURRENT_MONEY", "PLAY_COUNT", "LEVEL_COUNT", "BALL_LEVEL", "POWER_LEVEL", "HP_LEVEL",
+                            "SPEED_LEVEL", "EARNING_LEVEL"})
+        EXPECT_FALSE(Stored(key).empty()) << key;
+    EXPECT_EQ(PlayerDataManager::Instance()->Player(), &player);
+}
+
+TEST_F(ProfileTest, PlainEntriesOfAnOlderBuildAreLoadedAndMigrated) {
+    auto& store = engine::Preferences::Current();
+    store.SetString("CURRENT_MONEY", "1234");
+    store.SetInt("LEVEL_COUNT", 7);
+    store.SetInt("POWER_LEVEL", 4);
+    Player& player = LoadProfile();
+    EXPECT_EQ(player.Money(), 1234);
+    EXPECT_EQ(player.LevelCount(), 7);
+    EXPECT_EQ(player.LevelPower(), 4);
+    EXPECT_EQ(EncryptedPlayerPrefs::Enc::DecryptString(Stored("LEVEL_COUNT")), "7");
+}
+
+TEST_F(ProfileTest, EqualWriteNotifiesNobodyButStillSaves) {
+    Player& player = LoadProfile();
+    int notified = 0;
+    auto subscription = player.ObservableLevelPower->Subscribe([&](int) { ++notified; });
+    EXPECT_EQ(notified, 1);  // the current value on subscribing
+    engine::Preferences::Current().DeleteKey(*EncryptedPlayerPrefs::Enc::EncryptString("POWER_LEVEL"));
+    player.SetLevelPower(1);
+    EXPECT_EQ(notified, 1);
+    EXPECT_FALSE(Stored("POWER_LEVEL").empty());
+    player.SetLevelPower(2);
+    EXPECT_EQ(notified, 2);
+}
+
+TEST_F(ProfileTest, ASubscriberThatWritesAgainHasItsValueSaved) {
+    Player& player = LoadProfile();
+    auto subscription = player.ObservableMoney->Subscribe([&](std::int64_t money) {
+        if (money == 10) player.SetMoney(25);
+    });
+    player.SetMoney(10);
+    EXPECT_EQ(player.Money(), 25);
+    EXPECT_EQ(EncryptedPlayerPrefs::LoadString("CURRENT_MONEY", "0"), "25");
+}
+
+TEST_F(ProfileTest, UnreadableMoneyReadsAsZero) {
+    EncryptedPlayerPrefs::SaveString("CURRENT_MONEY", "lots");
+    EXPECT_EQ(LoadProfile().Money(), 0);
+}
+
+TEST_F(ProfileTest, TutorialStagesReadTheirFlags) {
+    EXPECT_TRUE(Vantrel::Manager::TutorialManager::IsFirstPlay());
+    EXPECT_FALSE(Vantrel::Manager::TutorialManager::IsSecondPlay());
+    EXPECT_TRUE(Vantrel::Manager::TutorialManager::IsFirstLevelupPower());
+    EncryptedPlayerPrefs::SaveString("IS_FIRST_PLAY", "False");
+    EncryptedPlayerPrefs::SaveString("IS_SECOND_PLAY", "True");
+    EXPECT_FALSE(Vantrel::Manager::TutorialManager::IsFirstPlay());
+    EXPECT_TRUE(Vantrel::Manager::TutorialManager::IsSecondPlay());
+}
