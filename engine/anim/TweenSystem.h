@@ -49,6 +49,8 @@ struct TweenState {
 
 // Drives every tween of a world once a frame, after the timed sequences. Tweens write
 // in the order they were started, so of two tweens on one value the later one wins.
+// A tween started during a frame takes its first step in that frame, so a tween and a
+// wait of the same length started together end with the tween landed.
 class TweenSystem : public WorldSystem {
 public:
     explicit TweenSystem(World&) {}

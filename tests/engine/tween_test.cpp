@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -246,6 +247,33 @@ TEST_F(TweenTest, RotationTurnsTheShortWayThroughZero) {
     EXPECT_LE(widest, 10.01f);
     EXPECT_TRUE(passedZero);
     EXPECT_NEAR(hinge.GetEulerAngles().y, 10, 1e-3f);
+}
+
+// Swings a hinge from side to side: tween over a time, wait that time, swing back.
+class Swing : public Component {
+public:
+    std::vector<float> anglesAtTurn;
+
+    void OnCreate() override { RegisterSequence("ToLeft", [this] { return SwingTo(-45); }); }
+    void OnStart() override { StartSequence("ToLeft"); }
+
+private:
+    Sequence SwingTo(float z) {
+        Tween::Rotate(GetTransform(), {0, 0, z}, kSwingTime).SetEase(Ease::InOutQuad);
+        co_await Seconds(kSwingTime);
+        anglesAtTurn.push_back(GetTransform().GetEulerAngles().z);
+        if (anglesAtTurn.size() < 3) StartSequence(SwingTo(-z));
+    }
+    static constexpr float kSwingTime = 0.5f;
+};
+
+TEST_F(TweenTest, TweenStartedInASequenceHasLandedWhenTheSameWaitEnds) {
+    Swing& swing = world.CreateObject("hinge").AddComponent<Swing>();
+    Run(2.0f);
+    ASSERT_EQ(swing.anglesAtTurn.size(), 3u);
+    EXPECT_NEAR(swing.anglesAtTurn[0], 315, 1e-3f);
+    EXPECT_NEAR(swing.anglesAtTurn[1], 45, 1e-3f);
+    EXPECT_NEAR(swing.anglesAtTurn[2], 315, 1e-3f);
 }
 
 TEST_F(TweenTest, CameraRotationLandsOnTheEulerTarget) {

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class AnimTest : public ::testing::Test {
+protected:
+    World world;
+
+    void Run(float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / kFrame));
+        for (int i = 0; i < frames; ++i) world.Frame(kFrame);
+    }
+};
+
+// --- Animator -------------------------------------------------------------------
+
+class AnimatorTest : public AnimTest {
+protected:
+    Animator& body = world.CreateObject("body").AddComponent<Animator>();
+
+    void SetUp() override { body.transitions = {{"StartRunning", "Running"}}; }
+};
+
+TEST_F(AnimatorTest, TriggerSwitchesTheStateInTheFrameItIsSet) {
+    world.Frame(kFrame);
+    EXPECT_EQ(body.CurrentState(), "Idle");
+    body.SetTrigger("StartRunning");
+    EXPECT_TRUE(body.IsTriggerSet("StartRunning"));
+    EXPECT_EQ(body.CurrentState(), "Idle");
+    world.Frame(kFrame);
+    EXPECT_EQ(body.CurrentState(), "Running");
+    EXPECT_FALSE(body.IsTriggerSet("StartRunning"));
+}
+
+TEST_F(AnimatorTest, TriggerWithoutTransitionStaysSetUntilReset) {
+    body.SetTrigger("Jump");
+    Run(0.5f);
+    EXPECT_TRUE(body.IsTriggerSet("Jump"));
+    EXPECT_EQ(body.CurrentState(), "Idle");
+    body.ResetTrigger("Jump");
+    EXPECT_FALSE(body.IsTriggerSet("Jump"));
+}
+
+TEST_F(AnimatorTest, ResetTriggerBeforeTheFrameCancelsTheSwitch) {
+    body.SetTrigger("StartRunning");
+    body.ResetTrigger("StartRunning");
+    world.Frame(kFrame);
+    EXPECT_EQ(body.CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, PlayTimeAdvancesWithSpeedAndRestartsWithTheNewState) {
+    const struct {
+        float speed;
+        float cycleLength;
+        float loopsAfterOneSecond;
+    } cases[] = {{1.0f, 1.0f, 1.0f}, {0.1f, 1.0f, 0.1f}, {0.5f, 0.25f, 2.0f}, {0.0f, 1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        Animator& animator = world.CreateObject("runner").AddComponent<Animator>();
+        animator.transitions = {{"StartRunning", "Running"}};
+        Run(0.5f);
+        animator.SetTrigger("StartRunning");
+        animator.speed = c.speed;
+        animator.cycleLength = c.cycleLength;
+        Run(1.0f);
+        EXPECT_EQ(animator.CurrentState(), "Running");
+        EXPECT_NEAR(animator.NormalizedTime(), c.loopsAfterOneSecond, 1e-4f) << "speed " << c.speed;
+    }
+}
+
+TEST_F(AnimatorTest, TransitionsLoadFromAssetFields) {
+    const ComponentType* type = ComponentRegistry::Instance().Find("Animator");
+    ASSERT_NE(type, nullptr);
+    const FieldInfo* field = type->Field("transitions");
+    ASSERT_NE(field, nullptr);
+    LoadContext context;
+    std::string expected;
+    Animator& loaded = world.CreateObject("loaded").AddComponent<Animator>();
+    ASSERT_TRUE(field->Read(loaded, Json::parse(R"([{"trigger": "StartRunning", "state": "Running"}])"), context,
+                            expected));
+    ASSERT_EQ(loaded.transitions.size(), 1u);
+    EXPECT_EQ(loaded.transitions[0].trigger, "StartRunning");
+    EXPECT_EQ(loaded.transitions[0].state, "Running");
+    EXPECT_EQ(field->Write(loaded, SaveContext{}), Json::parse(R"([{"trigger": "StartRunning", "state": "Running"}])"));
+
+    for (const char* bad : {R"([{"trigger": "StartRunning"}])", R"([{"trigger": 3, "state": "Running"}])", R"("x")"}) {
+        expected.clear();
+        EXPECT_FALSE(field->Read(loaded, Json::parse(bad), context, expected)) << bad;
+        EXPECT_FALSE(expected.empty()) << bad;
+    }
+}
+
+// --- Particle effects -----------------------------------------------------------
+
+class ParticleTest : public AnimTest {
+protected:
+    SceneObject& holder = world.CreateObject("effect");
+    ParticleEffect& effect = holder.AddComponent<ParticleEffect>();
+};
+
+TEST_F(ParticleTest, PlayEmitsABurstAroundTheObject) {
+    holder.GetTransform().SetPosition({3, -7, 2});
+    effect.burstCount = 40;
+    effect.shapeRadius = 0.5f;
+    effect.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+    EXPECT_FALSE(effect.IsPlaying());
+    effect.Play();
+    EXPECT_TRUE(effect.IsPlaying());
+    ASSERT_EQ(effect.Particles().size(), 40u);
+    for (const Particle& p : effect.Particles()) {
+        EXPECT_LE(glm::length(p.position - glm::vec3(3, -7, 2)), 0.5f + 1e-5f);
+        EXPECT_TRUE(p.color == effect.colors[0] || p.color == effect.colors[1]);
+        EXPECT_EQ(p.size, effect.size);
+    }
+}
+
+TEST_F(ParticleTest, ParticlesFallAndDieAfterTheirLifetime) {
+    effect.lifetime = 0.5f;
+    effect.spread = 0;  // straight up
+    effect.startSpeed = 5;
+    effect.shapeRadius = 0;
+    effect.Play();
+    world.Frame(kFrame);
+    ASSERT_TRUE(effect.IsPlaying());
+    const Particle first = effect.Particles()[0];
+    EXPECT_GT(first.position.y, 0);
+    Run(0.4f);
+    EXPECT_LT(effect.Particles()[0].velocity.y, first.velocity.y);
+    Run(0.1f);
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleTest, NarrowSpreadFollowsTheObjectsUpAxis) {
+    holder.GetTransform().SetEulerAngles({0, 0, 90});
+    effect.spread = 0;
+    effect.Play();
+    const glm::vec3 up = holder.GetTransform().Up();
+    for (const Particle& p : effect.Particles()) EXPECT_NEAR(glm::dot(glm::normalize(p.velocity), up), 1, 1e-4f);
+}
+
+TEST_F(ParticleTest, PlayAgainAddsABurstAndStopClears) {
+    effect.burstCount = 10;
+    effect.Play();
+    effect.Play();
+    EXPECT_EQ(effect.Particles().size(), 20u);
+    effect.Stop();
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleTest, PlayReachesTheEffectsOfActiveChildrenOnly) {
+    SceneObject& child = world.CreateObject("sparkle", &holder.GetTransform());
+    ParticleEffect& childEffect = child.AddComponent<ParticleEffect>();
+    SceneObject& hidden = world.CreateObject("hidden", &holder.GetTransform());
+    ParticleEffect& hiddenEffect = hidden.AddComponent<ParticleEffect>();
+    hidden.SetActive(false);
+
+    effect.Play(false);
+    EXPECT_FALSE(childEffect.IsPlaying());
+    effect.Play();
+    EXPECT_TRUE(childEffect.IsPlaying());
+    EXPECT_FALSE(hiddenEffect.IsPlaying());
+    effect.Stop();
+    EXPECT_FALSE(childEffect.IsPlaying());
+}
+
+TEST_F(ParticleTest, DeactivatingClearsTheParticles) {
+    effect.Play();
+    holder.SetActive(false);
+    EXPECT_FALSE(effect.IsPlaying());
+    effect.Play();
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleTest, PlayOnStartFiresWithTheFirstFrame) {
+    ParticleEffect& automatic = world.CreateObject("auto").AddComponent<ParticleEffect>();
+    automatic.playOnStart = true;
+    EXPECT_FALSE(automatic.IsPlaying());
+    world.Frame(kFrame);
+    EXPECT_TRUE(automatic.IsPlaying());
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleTest, PlayingLeavesTheGamesRandomSequenceAlone) {
+    const std::mt19937 before = Random::Engine();
+    effect.Play();
+    Run(0.1f);
+    EXPECT_TRUE(Random::Engine() == before);
+}
+
+TEST_F(ParticleTest, BadBurstCountIsReportedAndKeptInBounds) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    const struct {
+        int burstCount;
+        std::size_t emitted;
+    } cases[] = {{-5, 0}, {ParticleEffect::kMaxParticles + 1, ParticleEffect::kMaxParticles}};
+    for (const auto& c : cases) {
+        errors.clear();
+        effect.Stop();
+        effect.burstCount = c.burstCount;
+        effect.Play();
+        EXPECT_EQ(effect.Particles().size(), c.emitted) << c.burstCount;
+        ASSERT_EQ(errors.size(), 1u) << c.burstCount;
+        EXPECT_NE(errors[0].find(std::to_string(c.burstCount)), std::string::npos) << errors[0];
+    }
+    Log::SetSink(nullptr);
+}
+
+TEST(AnimComponents, AssetsCanNameThem) {
+    World world;
+    for (const char* name : {"Animator", "ParticleEffect"}) {
+        const ComponentType* type = ComponentRegistry::Instance().Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(ComponentRegistry::Instance().Find(*type->create()), type) << name;
+    }
+}
+
+}  // namespace
+}  // namespace engine
