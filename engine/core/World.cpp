@@ -74,7 +74,9 @@ void World::Awaken(SceneObject& root) {
         if (!object.awaitingAwake_) return;
         object.awaitingAwake_ = false;
         IndexTag(object, "");
-        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        // Components added by OnCreate here are registered by AddComponent itself.
+        const std::size_t count = object.components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
             components_.push_back(object.components_[i].get());
             if (object.IsActiveInHierarchy()) ActivateComponent(*object.components_[i]);
         }
