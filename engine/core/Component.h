@@ -67,6 +67,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool activated_ = false;
+    bool ended_ = false;  // OnDestroyed has run
     std::vector<std::pair<std::string, std::function<Sequence()>>> namedSequences_;
     int runningSequences_ = 0;
 };

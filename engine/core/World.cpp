@@ -285,6 +285,8 @@ void World::ResumeSequences() {
 }
 
 void World::DestroyComponentNow(Component& component) {
+    if (component.ended_) return;  // destroyed alone, then its object followed in the same frame
+    component.ended_ = true;
     DeactivateComponent(component);
     component.StopAllSequences();
     if (component.created_) component.OnDestroyed();
