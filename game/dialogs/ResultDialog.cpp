@@ -1,0 +1,31 @@
+#include "game/dialogs/ResultDialog.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/controller/PlayerController.h"
+#include "game/manager/MoneyManager.h"
+#include "game/manager/TutorialManager.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/SceneParticle.h"
+#include "game/util/AppUtil.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+
+namespace Vantrel::Dialogs {
+
+using Manager::MoneyManager;
+
+void ResultDialog::OnCreate() {
+    engine::SceneObject* player = engine::FindWithTag("Player");
+    playerController = player ? player->GetComponent<Controller::PlayerController>() : nullptr;
+    // Without a run controller no bonus gate counts, and the run pays nothing.
+    if (!playerController) engine::Log::Error("the result dialog finds no run controller on an object tagged \"Player\"");
+    const int bonusGates = playerController ? playerController->BreakedGoalGateCounteInLevel : 0;
+    MoneyManager::blockDestroyMoney *= bonusGates;
+    if (gotRewards) gotRewards->text = "+" + UI::NumberFormat::Grouped(MoneyManager::blockDestroyMoney);
+    if (AppUtil::IS_PLAYER_WON) UI::PlaySceneParticle(SHOWER_PARTICLE_NAME);
+    if (result) result->text = AppUtil::IS_PLAYER_WON ? "COMPLETED" : "FAILED";
+    if (!Manager::TutorialManager::IsFirstPlay() && Manager::TutorialManager::IsSecondPlay())
+        EncryptedPlayerPrefs::SaveBool("IS_SECOND_PLAY", false);
+}
+
+}  // namespace Vantrel::Dialogs

@@ -1,0 +1,26 @@
+#include "game/ui/ButtonVideoCollect.h"
+
+#include "game/extensions/ButtonExtensions.h"
+#include "game/manager/MoneyManager.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+
+namespace Vantrel::UI {
+
+void ButtonVideoCollect::OnCreate() {
+    ButtonBase::OnCreate();
+    coin = Manager::MoneyManager::blockDestroyMoney * MULTIPLIER;
+    ShowEarnedCoin(coin);
+    if (!button) return;
+    Extensions::ButtonExtensions::OnOneClick(*button, [this] {
+        AdvanceTutorial();
+        EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideoCollect");
+        GetMoney();
+    });
+}
+
+void ButtonVideoCollect::GetMoney() {
+    FinishResult(coin);
+    EncryptedPlayerPrefs::SaveBool("IS_BUTTON_TAP_CORRECT", false);
+}
+
+}  // namespace Vantrel::UI

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/ui/ButtonBase.h"
+
+namespace Vantrel::UI {
+
+// A button that pays an amount fixed when it is created; its label shows that amount
+// in place of the "{earned-coin}" mark of its template text.
+class CollectButtonBase : public ButtonBase {
+public:
+    engine::Ref<engine::Text> gotRewards;
+
+    static void Fields(engine::FieldList<CollectButtonBase>& f) { f.Add("gotRewards", &CollectButtonBase::gotRewards); }
+
+protected:
+    void ShowEarnedCoin(std::int64_t amount);
+    void AddToMoney(std::int64_t amount);
+
+    // The first collected result ends the first play of the tutorial.
+    static void AdvanceTutorial();
+    // The run's money is paid: the result goes and the next run's scene comes.
+    void FinishResult(std::int64_t amount);
+    // The offline reward is paid: the offer goes and the home screen beneath is current again.
+    void FinishResume(std::int64_t amount);
+};
+
+}  // namespace Vantrel::UI
