@@ -23,6 +23,12 @@ void ForEachInTree(SceneObject& root, F&& f) {
     const auto children = root.GetTransform().GetChildren();
     for (Transform* child : children) ForEachInTree(child->GetSceneObject(), f);
 }
+// A hook may bring in a new system (a click that starts the first tween): walk by index.
+template <class... Args>
+void RunSystems(const std::vector<std::unique_ptr<WorldSystem>>& systems, void (WorldSystem::*hook)(Args...),
+                Args... args) {
+    for (std::size_t i = 0; i < systems.size(); ++i) ((*systems[i]).*hook)(args...);
+}
 }  // namespace
 
 World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()), previous_(current) {
@@ -229,7 +235,7 @@ void World::FixedSteps(float dt) {
             Component* c = components_[i];
             if (c->started_ && IsLive(*c)) c->OnFixedStep();
         }
-        for (auto& system : systems_) system->PhysicsStep(kFixedDelta);
+        RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
         inFixedStep_ = false;
     }
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedDelta);
@@ -349,21 +355,21 @@ void World::Frame(float dt) {
     }
     RunPendingStarts();
     FixedSteps(dt);
-    for (auto& system : systems_) system->UiEvents();
+    RunSystems(systems_, &WorldSystem::UiEvents);
     RunPendingStarts();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->started_ && IsLive(*c)) c->OnUpdate();
     }
     ResumeSequences();
-    for (auto& system : systems_) system->Animate(dt);
+    RunSystems(systems_, &WorldSystem::Animate, dt);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->started_ && IsLive(*c)) c->OnAfterUpdate();
     }
-    for (auto& system : systems_) system->Render();
+    RunSystems(systems_, &WorldSystem::Render);
     DestroyPending();
-    for (auto& system : systems_) system->FrameEnd();
+    RunSystems(systems_, &WorldSystem::FrameEnd);
     if (!requestedScene_.empty()) {
         std::string scene = std::move(requestedScene_);
         requestedScene_.clear();
