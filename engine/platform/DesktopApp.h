@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Screenshot.h"
+
+namespace engine {
+
+class World;
+
+struct DesktopOptions {
+    std::string title = "Gatefall";
+    glm::ivec2 windowSize{540, 960};
+    // When set: run `frames` frames of 1/60 s as fast as they draw, save the window there as
+    // a PNG and return (pause events are ignored, so the picture is the same on every run).
+    std::filesystem::path screenshot;
+    int frames = 60;
+    // Runs before each frame of the world (a bot's touches, scripted input).
+    std::function<void(World&)> beforeFrame;
+};
+
+// RunDesktop's answer when no window can be opened (no display, no OpenGL 3.3).
+inline constexpr int kExitNoDisplay = 3;
+
+// Opens the game window and runs the world in it until the window closes: SDL events become
+// the world's input (in the game's 1080 x 1920 screen pixels) and its pause and resume
+// (minimised, hidden, unfocused or sent to the background: the world then stands still), each
+// frame gets the real time since the last, is drawn and is paced at the world's target frame
+// rate (60 when it sets none). Returns 0; 1 when a screenshot cannot be saved; kExitNoDisplay.
+// The desktop services are installed separately (InstallDesktopServices).
+int RunDesktop(World& world, const DesktopOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Puts the desktop backends in place of the recording ones: SDL rumble haptics, analytics
+// lines in the data folder's analytics.jsonl, libnotify reminders and the system language
+// from the user's locales. Call it before the first scene loads, so the game's first
+// questions already reach them.
+void InstallDesktopServices();
+
+}  // namespace engine

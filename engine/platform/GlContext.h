@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// An OpenGL 3.3 core context on a window, current on the calling thread.
+class GlContext {
+public:
+    // Null, with the reason in `error`, when the driver offers no 3.3 core context.
+    static std::unique_ptr<GlContext> Create(SDL_Window* window, std::string& error);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    // Shows the frame just drawn.
+    void Present();
+    // "4.5 (Core Profile) Mesa ..." and the renderer's name, for the log.
+    std::string Description() const;
+
+private:
+    GlContext(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    SDL_Window* window_;
+    void* context_;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/CameraMath.h"
+#include "engine/platform/MeshLibrary.h"
+#include "engine/platform/Shader.h"
+#include "engine/platform/ShaderSources.h"
+#include "engine/platform/SpriteCache.h"
+#include "engine/platform/TextRenderer.h"
+#include "engine/platform/UiRenderer.h"
+
+namespace engine {
+namespace {
+
+const glm::vec3 kBarColor(0.07f, 0.08f, 0.11f);
+const glm::vec3 kGroundBounce(0.78f, 0.74f, 0.7f);
+// A light's ambient of 0.35 lights the side in shadow to about 60 % of its colour.
+constexpr float kAmbientGain = 1.9f;
+// World labels are drawn at their size on the screen, rounded to steps of this many pixels.
+constexpr float kLabelPixelStep = 4.0f;
+constexpr float kLabelMinPixels = 12.0f, kLabelMaxPixels = 220.0f;
+
+glm::vec3 SkyTop(glm::vec4 background) { return glm::vec3(background) * glm::vec3(0.72f, 0.85f, 1.0f); }
+glm::vec3 SkyBottom(glm::vec4 background) { return glm::mix(glm::vec3(background), glm::vec3(1.0f), 0.62f); }
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->lit_ = Shader::Build("lit", ShaderSources::kLitVertex, ShaderSources::kLitFragment, error);
+    if (!r->lit_) return nullptr;
+    r->sky_ = Shader::Build("sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, error);
+    if (!r->sky_) return nullptr;
+    r->ui_ = UiRenderer::Create(error);
+    if (!r->ui_) return nullptr;
+    r->meshes_ = std::make_unique<MeshLibrary>();
+    r->sprites_ = std::make_unique<SpriteCache>();
+    std::string fontError;
+    r->text_ = TextRenderer::Open(fontError);
+    if (!r->text_) Log::Error(fontError + "; texts are not drawn");
+    glGenVertexArrays(1, &r->emptyVertexArray_);
+    return r;
+}
+
+Renderer::~Renderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+
+void Renderer::DrawFrame(World& world, glm::ivec2 framebufferSize) {
+    stats_ = {};
+    const Viewport viewport = LetterboxViewport(framebufferSize);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+
+    collector_.Collect(world, static_cast<float>(viewport.width) / static_cast<float>(viewport.height), scene_);
+    DrawSky(scene_);
+    if (scene_.hasCamera) DrawScene(scene_, viewport);
+    ui_->Draw(world, scene_.hasCamera ? &scene_.camera : nullptr, viewport, text_.get(), *sprites_, stats_);
+    if (text_) text_->EndFrame();
+}
+
+void Renderer::DrawSky(const SceneFrame& scene) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    sky_->Use();
+    sky_->Set("uTop", SkyTop(scene.camera.background));
+    sky_->Set("uBottom", SkyBottom(scene.camera.background));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void Renderer::SetLighting(const SceneFrame& scene) {
+    lit_->Use();
+    lit_->Set("uViewProjection", scene.camera.projection * scene.camera.view);
+    lit_->Set("uCameraPosition", scene.camera.position);
+    lit_->Set("uLightDirection", scene.light.direction);
+    lit_->Set("uLightColor", scene.light.color);
+    lit_->Set("uAmbient", scene.light.ambient * kAmbientGain);
+    lit_->Set("uSkyColor", SkyBottom(scene.camera.background));
+    lit_->Set("uGroundColor", kGroundBounce);
+    lit_->Set("uTexture", 0);
+}
+
+void Renderer::AppendLabels(const SceneFrame& scene, const Viewport& viewport) {
+    labelDraws_.clear();
+    if (!text_) return;
+    const glm::vec3 forward = scene.camera.rotation * glm::vec3(0, 0, 1);
+    const float focal = scene.camera.projection[1][1] * static_cast<float>(viewport.height) * 0.5f;
+    for (const WorldLabel& label : scene.labels) {
+        const float distance = glm::dot(label.position - scene.camera.position, forward);
+        if (distance <= 0.0f || label.fontSize <= 0.0f) continue;
+        const float letterHeight = label.fontSize / kFontUnitsPerWorldUnit * label.scale;
+        const float onScreen = letterHeight * focal / distance;
+        const float pixels =
+            std::clamp(std::round(onScreen / kLabelPixelStep) * kLabelPixelStep, kLabelMinPixels, kLabelMaxPixels);
+        const TextImage image = text_->Get(label.runs, pixels / label.fontSize, label.alignment, true);
+        if (!image.texture) continue;
+        const glm::vec2 size = glm::vec2(image.texture->Size()) * (letterHeight / pixels);
+        labelDraws_.push_back({image.texture->Id(), upload_.size()});
+        upload_.push_back({BillboardMatrix(label.position, scene.camera.rotation, size), glm::vec4(1, 1, 1, image.alpha),
+                           glm::vec4(1, 0, 0, 0)});
+    }
+}
+
+void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
+    struct Draw {
+        BatchKey key;
+        std::size_t first, count;
+    };
+    std::vector<Draw> draws;
+    upload_.clear();
+    scene.batches.ForEach([&](const BatchKey& key, const std::vector<InstanceData>& instances) {
+        draws.push_back({key, upload_.size(), instances.size()});
+        upload_.insert(upload_.end(), instances.begin(), instances.end());
+    });
+    stats_.instances = upload_.size();
+    AppendLabels(scene, viewport);
+    stats_.labels = labelDraws_.size();
+    if (upload_.empty()) return;
+    meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
+
+    SetLighting(scene);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Outward faces turn clockwise on the screen in the engine's left-handed space.
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Draw& draw : draws) {
+        const GlTexture* texture = draw.key.texture ? sprites_->Asset(scene.textures[draw.key.texture - 1]) : nullptr;
+        lit_->Set("uHasTexture", texture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+        if (draw.key.transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        meshes_->Draw(draw.key.mesh, draw.first, draw.count);
+        ++stats_.drawCalls;
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    lit_->Set("uHasTexture", 1);
+    for (const LabelDraw& label : labelDraws_) {
+        glBindTexture(GL_TEXTURE_2D, label.texture);
+        meshes_->Draw(PrimitiveKind::Quad, label.instance, 1);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/platform/SceneCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/CameraMath.h"
+#include "engine/platform/ModelLibrary.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+namespace {
+
+constexpr float kOpaque = 0.999f;
+constexpr float kParticleGlow = 0.35f;
+
+bool IsDrawn(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyPending(); }
+
+Camera* ViewCamera(World& world) {
+    if (Camera* main = Camera::Main(); main && IsDrawn(*main)) return main;
+    return world.FindObjectOfType<Camera>();
+}
+
+ModelPose PoseOf(const SceneObject& object) {
+    const Animator* animator = object.GetComponentInParent<Animator>();
+    if (!animator) return {};
+    const bool running = animator->CurrentState() != animator->entryState || animator->IsTriggerSet("StartRunning");
+    return {running, animator->NormalizedTime()};
+}
+
+InstanceData Instance(const glm::mat4& model, const glm::vec4& color, float emission) {
+    return {model, color, glm::vec4(emission, 0.0f, 0.0f, 0.0f)};
+}
+
+}  // namespace
+
+void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
+    frame.Clear();
+    if (Camera* camera = ViewCamera(world)) {
+        const Transform& t = camera->GetTransform();
+        frame.hasCamera = true;
+        frame.camera.source = camera;
+        frame.camera.position = t.GetPosition();
+        frame.camera.rotation = t.GetRotation();
+        frame.camera.view = ViewMatrix(frame.camera.position, frame.camera.rotation);
+        frame.camera.projection = ProjectionMatrix(camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
+        frame.camera.background = camera->backgroundColor;
+    }
+    if (auto* light = world.FindObjectOfType<Light>()) {
+        frame.light.direction = light->GetTransform().Forward();
+        frame.light.color = glm::vec3(light->color) * light->intensity;
+        frame.light.ambient = light->ambient;
+    }
+    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
+        if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
+    for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);
+    for (const RichText* label : world.FindObjectsOfType<RichText>())
+        if (IsDrawn(*label) && !label->GetSceneObject().GetComponentInParent<Canvas>()) AddLabel(*label, frame);
+}
+
+void SceneCollector::AddLabel(const RichText& label, SceneFrame& frame) {
+    const Transform& t = label.GetTransform();
+    const glm::vec3 scale = t.GetLossyScale();
+    frame.labels.push_back({label.Runs(), label.fontSize, t.GetPosition(), std::abs(scale.y), label.alignment});
+}
+
+void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame) {
+    const Material& material = renderer.GetMaterial();
+    const glm::mat4& model = renderer.GetTransform().LocalToWorld();
+    const BatchKey key{material.color.a < kOpaque, PrimitiveKind::Cube, frame.TextureId(material.texture)};
+
+    if (auto primitive = PrimitiveByName(renderer.mesh)) {
+        frame.batches.Add({key.transparent, *primitive, key.texture}, Instance(model, material.color, material.emission));
+        return;
+    }
+    const auto parts = FindModel(renderer.mesh);
+    if (parts.empty()) {
+        if (reportedMeshes_.insert(renderer.mesh).second)
+            Log::Error("MeshRenderer on \"" + renderer.GetSceneObject().GetName() + "\": no mesh or model named \"" +
+                       renderer.mesh + "\"; drawing a cube");
+        frame.batches.Add(key, Instance(model, material.color, material.emission));
+        return;
+    }
+    const ModelPose pose = PoseOf(renderer.GetSceneObject());
+    for (const ModelPart& part : parts) {
+        const glm::vec4 color = PartColorValue(part.color, material.color);
+        const bool ownColor = part.color != PartColor::Material && part.color != PartColor::MaterialShade;
+        frame.batches.Add({color.a < kOpaque, part.mesh, ownColor ? 0u : key.texture},
+                          Instance(model * PartMatrix(part, pose), color, material.emission));
+    }
+}
+
+void SceneCollector::AddParticles(const ParticleEffect& effect, SceneFrame& frame) {
+    const auto particles = effect.Particles();
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const Particle& p = particles[i];
+        const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        const float size = p.size * (1.0f - life * life);
+        if (size <= 0.0f) continue;
+        // Flat chips tumbling about an axis of their own, so a burst glitters like confetti.
+        const float seed = static_cast<float>(i) * 2.399f;
+        const glm::vec3 axis = glm::normalize(glm::vec3(std::sin(seed), std::cos(seed * 1.3f), 0.6f));
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
+        m = glm::rotate(m, p.age * 9.0f + seed, axis);
+        m = glm::scale(m, glm::vec3(size, size, size * 0.35f));
+        frame.batches.Add({false, PrimitiveKind::Cube, 0}, Instance(m, glm::vec4(glm::vec3(p.color), 1.0f), kParticleGlow));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+// The game's SDL window, made for OpenGL. SDL's video subsystem must be up.
+class Window {
+public:
+    struct Options {
+        std::string title = "Gatefall";
+        glm::ivec2 size{540, 960};
+        bool hidden = false;
+    };
+
+    // Null, with the reason in `error`, when no window can be made (no display, no GL).
+    static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    std::uint32_t Id() const;
+    // In window coordinates, as input events count them.
+    glm::ivec2 Size() const;
+    // In pixels, as OpenGL counts them (larger than Size() on high-density screens).
+    glm::ivec2 DrawableSize() const;
+
+private:
+    explicit Window(SDL_Window* window) : window_(window) {}
+    SDL_Window* window_;
+};
+
+}  // namespace engine
