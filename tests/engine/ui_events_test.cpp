@@ -304,6 +304,30 @@ TEST_F(UiEventsTest, PointerEventsTellWhenThePressBeganAndEnded) {
     EXPECT_EQ(ups[0].hit.Get(), &button.GetSceneObject());
 }
 
+TEST_F(UiEventsTest, PressLengthsPairWithClicksThroughTheStreamOperators) {
+    Button& button = MakeButton("Button", {100, 100}, {200, 200});
+    const auto lengths = button.OnPointerDownAsObservable().Zip(
+        button.OnPointerUpAsObservable(), [](const PointerEvent& down, const PointerEvent& up) { return up.time - down.time; });
+    std::vector<double> taps;
+    button.OnClickAsObservable()
+        .Zip(lengths, [](const rx::Unit&, double length) { return length; })
+        .Where([](double length) { return length > 0.0 && length < 1.0; })
+        .First()
+        .RepeatUntilDestroyed(button)
+        .Subscribe([&](double length) { taps.push_back(length); })
+        .AddTo(button);
+    Press({150, 150});
+    Hold(29);
+    Release({150, 150});  // 0.5 s
+    Press({150, 150});
+    Hold(71);
+    Release({150, 150});  // 1.2 s: too long
+    Tap({150, 150});      // one frame
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_NEAR(taps[0], 0.5, 1e-6);
+    EXPECT_NEAR(taps[1], 1.0 / 60.0, 1e-6);
+}
+
 TEST_F(UiEventsTest, EveryHandlerOnTheObjectHearsTheEvents) {
     Button& button = MakeButton("Button", {100, 100}, {200, 200});
     auto& recorder = button.GetSceneObject().AddComponent<PressRecorder>();
