@@ -48,13 +48,20 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
 }
 }  // namespace
 
-SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant) {
+std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const SceneObject*>& originals,
+                                     Transform* parent, bool dormant) {
     CloneMap map;
     std::vector<ComponentPair> pairs;
-    SceneObject& root = CopyObjects(world, original, parent, dormant, map, pairs);
+    std::vector<SceneObject*> roots;
+    for (const SceneObject* original : originals)
+        roots.push_back(&CopyObjects(world, *original, parent, dormant, map, pairs));
     for (const auto& pair : pairs)
         for (const auto& field : pair.type->fields) field->Clone(*pair.original, *pair.copy, map);
-    return root;
+    return roots;
+}
+
+SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant) {
+    return *CloneTrees(world, {&original}, parent, dormant).front();
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {

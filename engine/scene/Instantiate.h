@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 
@@ -17,5 +18,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullpt
 // The primitive both build on: copies `original`'s tree into `world` as a dormant prototype or
 // as a tree awaiting World::Awaken.
 SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant);
+// Copies several trees as one (a scene's roots): references between them point into the copies.
+std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const SceneObject*>& originals,
+                                     Transform* parent, bool dormant);
 
 }  // namespace engine

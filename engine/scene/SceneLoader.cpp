@@ -231,8 +231,7 @@ std::vector<SceneObject*> BuildPrototypes(World& world, const Json& document, Lo
 bool Instantiate(World& world, const std::string& name) {
     const AssetCache::Entry* entry = world.GetSystem<AssetCache>().Get("Scenes/" + name);
     if (!entry) return false;
-    std::vector<SceneObject*> copies;
-    for (SceneObject* root : entry->roots) copies.push_back(&CloneTree(world, *root, nullptr, false));
+    const auto copies = CloneTrees(world, {entry->roots.begin(), entry->roots.end()}, nullptr, false);
     for (SceneObject* copy : copies) world.Awaken(*copy);
     return entry->clean;
 }
