@@ -139,9 +139,10 @@ struct FieldCodec<Ref<T>> {
         }
         return false;
     }
+    // A target outside the saved tree has no id in the file: it is saved as null.
     static Json Write(const Ref<T>& v, const SaveContext& context) {
-        if (!v) return nullptr;
-        return context.IdOf(v.Get());
+        const std::int64_t id = v ? context.IdOf(v.Get()) : 0;
+        return id == 0 ? Json(nullptr) : Json(id);
     }
     static void Clone(const Ref<T>& from, Ref<T>& to, const CloneMap& map) { to = map.Remap(from.Get()); }
 };
