@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+// Counts steps and keeps what Time said inside them.
+class Clock : public Component {
+public:
+    int fixedSteps = 0;
+    std::vector<float> fixedDeltas;
+    std::vector<float> updateDeltas;
+    std::vector<long long> updateFrames;
+
+    void OnFixedStep() override {
+        ++fixedSteps;
+        fixedDeltas.push_back(Time::Delta());
+    }
+    void OnUpdate() override {
+        updateDeltas.push_back(Time::Delta());
+        updateFrames.push_back(Time::FrameCount());
+    }
+};
+
+struct StepCase {
+    float frameSeconds;
+    int frames;
+    int expectedFixedSteps;
+};
+
+TEST(FrameLoop, FixedStepsOf20MillisecondsComeFromAnAccumulator) {
+    const StepCase cases[] = {
+        {1.0f / 60, 1, 0},        // 16.7 ms: not yet a step
+        {1.0f / 60, 2, 1},        // 33.3 ms
+        {1.0f / 60, 6, 5},        // 100 ms
+        {1.0f / 60, 60, 50},      // one second at 60 frames a second
+        {1.0f / 60, 6000, 5000},  // no drift over 100 seconds
+        {1.0f / 30, 30, 50},
+        {0.02f, 10, 10},
+        {0.01f, 10, 5},
+        {0.0f, 10, 0},
+        {1.0f, 1, 5},             // a long frame runs at most 5 steps
+        {0.25f, 4, 20},
+    };
+    for (const StepCase& c : cases) {
+        World world;
+        auto& clock = world.CreateObject("clock").AddComponent<Clock>();
+        for (int i = 0; i < c.frames; ++i) world.Frame(c.frameSeconds);
+        EXPECT_EQ(clock.fixedSteps, c.expectedFixedSteps) << c.frames << " frames of " << c.frameSeconds << " s";
+    }
+}
+
+TEST(FrameLoop, TimeReportsTheFrameAndTheFixedStep) {
+    World world;
+    auto& clock = world.CreateObject("clock").AddComponent<Clock>();
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(Time::Now(), 0.0);
+
+    world.Frame(0.05f);
+    world.Frame(0.01f);
+    EXPECT_EQ(clock.updateFrames, (std::vector<long long>{1, 2}));
+    EXPECT_EQ(clock.updateDeltas, (std::vector<float>{0.05f, 0.01f}));
+    EXPECT_EQ(clock.fixedDeltas, (std::vector<float>{0.02f, 0.02f, 0.02f}))
+        << "inside a fixed step, Delta is the step length";
+    EXPECT_NEAR(Time::Now(), 0.06, 1e-6);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.06, 1e-6) << "headless, real time is the game clock";
+    EXPECT_EQ(Time::FixedDelta(), 0.02f);
+    EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST(FrameLoop, TargetFrameRateIsKeptForThePlatform) {
+    World world;
+    EXPECT_EQ(Time::TargetFrameRate(), -1) << "unset by default";
+    Time::SetTargetFrameRate(60);
+    EXPECT_EQ(world.TargetFrameRate(), 60);
+}
+
+TEST(FrameLoop, TheNewestWorldIsCurrentUntilItGoes) {
+    World outer;
+    {
+        World inner;
+        EXPECT_EQ(&World::Current(), &inner);
+    }
+    EXPECT_EQ(&World::Current(), &outer);
+}
+
+}  // namespace
+}  // namespace engine

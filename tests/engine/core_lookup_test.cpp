@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+class Marker : public Component {};
+class OtherMarker : public Component {};
+
+class LookupTest : public ::testing::Test {
+protected:
+    SceneObject& Tagged(const char* name, const char* tag) {
+        SceneObject& o = world.CreateObject(name);
+        o.SetTag(tag);
+        return o;
+    }
+    static std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
+        std::vector<std::string> names;
+        for (const SceneObject* o : objects) names.push_back(o->GetName());
+        return names;
+    }
+    World world;
+};
+
+TEST_F(LookupTest, InstanceIdsGrowWithCreation) {
+    SceneObject& first = world.CreateObject("first");
+    Component& component = first.AddComponent<Marker>();
+    SceneObject& second = world.CreateObject("second");
+    EXPECT_LT(first.GetInstanceID(), component.GetInstanceID());
+    EXPECT_LT(component.GetInstanceID(), second.GetInstanceID());
+}
+
+TEST_F(LookupTest, NewObjectsAreUntaggedActiveAndNamed) {
+    SceneObject& o = world.CreateObject("crate");
+    EXPECT_EQ(o.GetName(), "crate");
+    EXPECT_EQ(o.GetTag(), "Untagged");
+    EXPECT_TRUE(o.CompareTag("Untagged"));
+    EXPECT_TRUE(o.IsActiveSelf());
+    EXPECT_TRUE(o.IsActiveInHierarchy());
+}
+
+TEST_F(LookupTest, TagLookUpsReturnActiveObjectsInInstanceIdOrder) {
+    SceneObject& parent = world.CreateObject("parent");
+    SceneObject& a = Tagged("a", "Gate");
+    SceneObject& b = Tagged("b", "Gate");
+    SceneObject& c = Tagged("c", "Gate");
+    SceneObject& e = Tagged("e", "Gate");
+    e.GetTransform().SetParent(&parent.GetTransform());
+    (void)b;
+    Tagged("d", "Coin");
+
+    // Retagging and reparenting do not change the order: it follows creation.
+    a.SetTag("Coin");
+    a.SetTag("Gate");
+    c.GetTransform().SetParent(&parent.GetTransform());
+    parent.SetActive(false);
+    EXPECT_EQ(Names(world.FindObjectsWithTag("Gate")), (std::vector<std::string>{"a", "b"}));
+
+    parent.SetActive(true);
+    EXPECT_EQ(Names(world.FindObjectsWithTag("Gate")), (std::vector<std::string>{"a", "b", "c", "e"}));
+    EXPECT_EQ(FindWithTag("Gate"), &a);
+    EXPECT_EQ(Names(FindObjectsWithTag("Coin")), std::vector<std::string>{"d"});
+    EXPECT_EQ(FindWithTag("Player"), nullptr);
+    EXPECT_TRUE(FindObjectsWithTag("Player").empty());
+}
+
+TEST_F(LookupTest, RetaggedObjectLeavesItsOldTag) {
+    SceneObject& a = Tagged("a", "Gate");
+    a.SetTag("Player");
+    EXPECT_EQ(FindWithTag("Gate"), nullptr);
+    EXPECT_EQ(FindWithTag("Player"), &a);
+}
+
+TEST_F(LookupTest, LookUpsSkipInactiveAndDestroyedObjects) {
+    SceneObject& inactive = Tagged("target", "Goal");
+    inactive.AddComponent<Marker>();
+    inactive.SetActive(false);
+    SceneObject& doomed = Tagged("target", "Goal");
+    doomed.AddComponent<Marker>();
+    Destroy(&doomed);
+    SceneObject& live = Tagged("target", "Goal");
+    Marker& liveMarker = live.AddComponent<Marker>();
+
+    EXPECT_EQ(Find("target"), &live);
+    EXPECT_EQ(FindWithTag("Goal"), &live);
+    EXPECT_EQ(FindObjectOfType<Marker>(), &liveMarker);
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(), std::vector<Marker*>{&liveMarker});
+    EXPECT_EQ(FindObjectOfType<OtherMarker>(), nullptr);
+
+    live.SetActive(false);
+    EXPECT_EQ(Find("target"), nullptr);
+    EXPECT_EQ(FindWithTag("Goal"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+}
+
+TEST_F(LookupTest, FirstComponentOfATypeFollowsCreationOrder) {
+    SceneObject& later = world.CreateObject("later");
+    SceneObject& earlier = world.CreateObject("earlier");
+    Marker& first = earlier.AddComponent<Marker>();
+    later.AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), &first) << "the component made first, whatever its object";
+    EXPECT_EQ(earlier.GetComponent<Marker>(), &first);
+}
+
+TEST_F(LookupTest, ComponentsAreFoundInChildrenAndParents) {
+    SceneObject& root = world.CreateObject("root");
+    SceneObject& child = world.CreateObject("child", &root.GetTransform());
+    SceneObject& grandChild = world.CreateObject("grandChild", &child.GetTransform());
+    Marker& deep = grandChild.AddComponent<Marker>();
+    Marker& top = root.AddComponent<Marker>();
+
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &top) << "the object itself first";
+    EXPECT_EQ(child.GetComponentInChildren<Marker>(), &deep);
+    EXPECT_EQ(grandChild.GetComponentInParent<Marker>(), &deep);
+    EXPECT_EQ(child.GetComponentInParent<Marker>(), &top);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&top, &deep}));
+
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), std::vector<Marker*>{&top});
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&top, &deep}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Transform& New(const char* name, Transform* parent = nullptr) {
+        return world.CreateObject(name, parent).GetTransform();
+    }
+    World world;
+};
+
+TEST_F(TransformTest, ChildPlacementComposesWithItsParent) {
+    Transform& parent = New("parent");
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = New("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+
+    // Yaw 90 degrees turns forward (+z) into +x; the parent's scale doubles the offset.
+    ExpectNear(child.GetPosition(), {12, 0, 0}, "world position");
+    ExpectNear(child.GetEulerAngles(), {0, 90, 0}, "world rotation");
+    ExpectNear(child.GetLossyScale(), {2, 2, 2}, "world scale");
+    ExpectNear(parent.TransformPoint({0, 0, 1}), {12, 0, 0}, "TransformPoint");
+    ExpectNear(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1}, "InverseTransformPoint");
+    ExpectNear(child.Forward(), {1, 0, 0}, "forward");
+
+    parent.SetPosition({0, 5, 0});
+    ExpectNear(child.GetPosition(), {2, 5, 0}, "a child follows its parent's move");
+}
+
+TEST_F(TransformTest, SettingTheWorldPositionOfAChildSetsTheMatchingLocalOne) {
+    Transform& parent = New("parent");
+    parent.SetPosition({1, 2, 3});
+    parent.SetEulerAngles({0, 0, 90});
+    Transform& child = New("child", &parent);
+    child.SetPosition({1, 3, 3});
+    ExpectNear(child.GetPosition(), {1, 3, 3}, "world position");
+    ExpectNear(child.GetLocalPosition(), {1, 0, 0}, "local position: +y of the world is +x under a 90 degree roll");
+}
+
+struct ReparentCase {
+    bool keepWorld;
+    glm::vec3 expectedLocal;
+    glm::vec3 expectedWorld;
+};
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValuesAsAsked) {
+    const ReparentCase cases[] = {
+        {true, {-4, 0, 0}, {1, 0, 0}},
+        {false, {1, 0, 0}, {6, 0, 0}},
+    };
+    for (const ReparentCase& c : cases) {
+        Transform& parent = New("parent");
+        parent.SetPosition({5, 0, 0});
+        Transform& child = New("child");
+        child.SetPosition({1, 0, 0});
+        child.SetParent(&parent, c.keepWorld);
+        EXPECT_EQ(child.GetParent(), &parent);
+        ExpectNear(child.GetLocalPosition(), c.expectedLocal, c.keepWorld ? "keepWorld local" : "keep local");
+        ExpectNear(child.GetPosition(), c.expectedWorld, c.keepWorld ? "keepWorld world" : "keep local world");
+    }
+}
+
+TEST_F(TransformTest, SetParentKeepingTheWorldKeepsRotationAndScale) {
+    Transform& parent = New("parent");
+    parent.SetEulerAngles({0, 45, 0});
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = New("child");
+    child.SetEulerAngles({0, 90, 0});
+    child.SetLocalScale({3, 3, 3});
+
+    child.SetParent(&parent, true);
+    ExpectNear(child.GetEulerAngles(), {0, 90, 0}, "world rotation");
+    ExpectNear(child.GetLocalEulerAngles(), {0, 45, 0}, "local rotation");
+    ExpectNear(child.GetLossyScale(), {3, 3, 3}, "world scale");
+    ExpectNear(child.GetLocalScale(), {1.5f, 1.5f, 1.5f}, "local scale");
+
+    child.SetParent(nullptr, true);
+    EXPECT_EQ(child.GetParent(), nullptr);
+    ExpectNear(child.GetEulerAngles(), {0, 90, 0}, "back at the root");
+    EXPECT_TRUE(parent.GetChildren().empty());
+}
+
+TEST_F(TransformTest, SetParentRefusesToMakeACycle) {
+    Transform& a = New("a");
+    Transform& b = New("b", &a);
+    Transform& c = New("c", &b);
+    a.SetParent(&c);
+    a.SetParent(&a);
+    EXPECT_EQ(a.GetParent(), nullptr);
+    EXPECT_EQ(c.GetRoot(), &a);
+    EXPECT_TRUE(c.IsChildOf(a));
+    EXPECT_FALSE(a.IsChildOf(c));
+}
+
+struct EulerCase {
+    glm::vec3 degrees;
+    glm::vec3 forward;  // where +z ends up
+};
+
+TEST_F(TransformTest, EulerDegreesAndQuaternionsAgree) {
+    const EulerCase cases[] = {
+        {{0, 0, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {1, 0, 0}},
+        {{0, 180, 0}, {0, 0, -1}},
+        {{0, 270, 0}, {-1, 0, 0}},
+        {{45, 0, 0}, {0, -0.7071068f, 0.7071068f}},  // pitch looks down
+        {{0, 0, 90}, {0, 0, 1}},   // roll keeps forward
+        {{30, 60, 10}, {0.75f, -0.5f, 0.4330127f}},
+    };
+    for (const EulerCase& c : cases) {
+        Transform& t = New("t");
+        t.SetEulerAngles(c.degrees);
+        ExpectNear(t.Forward(), c.forward, "forward");
+        ExpectNear(t.GetEulerAngles(), c.degrees, "Euler angles read back");
+        const glm::quat q = t.GetRotation();
+        EXPECT_NEAR(glm::length(q), 1.0f, kTolerance);
+        t.SetRotation(q);
+        ExpectNear(t.GetEulerAngles(), c.degrees, "quaternion round trip");
+    }
+}
+
+TEST_F(TransformTest, EulerAnglesAtStraightDownStillRebuildTheSameRotation) {
+    // Looking straight down, yaw and roll turn about the same axis; any split of them will do.
+    Transform& t = New("t");
+    t.SetEulerAngles({90, 30, 0});
+    const glm::quat before = t.GetRotation();
+    t.SetEulerAngles(t.GetEulerAngles());
+    EXPECT_NEAR(std::abs(glm::dot(before, t.GetRotation())), 1.0f, kTolerance);
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackInTheRangeZeroTo360) {
+    Transform& t = New("t");
+    t.SetEulerAngles({0, -90, 0});
+    ExpectNear(t.GetEulerAngles(), {0, 270, 0}, "negative yaw");
+    t.SetEulerAngles({0, 450, 0});
+    ExpectNear(t.GetEulerAngles(), {0, 90, 0}, "yaw past a turn");
+}
+
+TEST_F(TransformTest, RotateTurnsAboutOwnOrWorldAxes) {
+    Transform& parent = New("parent");
+    parent.SetEulerAngles({0, 90, 0});
+    Transform& t = New("t", &parent);
+    t.SetLocalEulerAngles({90, 0, 0});  // looks down (world -y)
+
+    t.Rotate({0, 0, 90}, Space::Self);  // roll about its own forward: forward stays
+    ExpectNear(t.Forward(), {0, -1, 0}, "roll about own axis");
+
+    t.SetLocalEulerAngles({0, 0, 0});  // world forward +x
+    t.Rotate({0, 90, 0}, Space::World);
+    ExpectNear(t.Forward(), {0, 0, -1}, "yaw about world up");
+    t.Rotate({0, 90, 0}, Space::Self);
+    ExpectNear(t.Forward(), {-1, 0, 0}, "yaw about own up");
+}
+
+}  // namespace
+}  // namespace engine
