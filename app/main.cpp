@@ -1,3 +1,19 @@
 #include <cstdio>
+#include <span>
 
-int main() { return 0; }
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = app::ParseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "gatefall: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.options.headless) std::puts("gatefall: the game window is not built yet; running headless");
+    return app::RunHeadless(parsed.options);
+}

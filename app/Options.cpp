@@ -1,0 +1,112 @@
+#include "app/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace app {
+namespace {
+
+// Stores an option's value; returns what was expected when the value does not fit.
+using Apply = std::optional<std::string> (*)(Options&, std::string_view value);
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;  // empty for a switch
+    std::string_view help;
+    Apply apply;
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const OptionSpec kOptions[] = {
+    {"--headless", "", "run without a window",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.headless = true;
+         return std::nullopt;
+     }},
+    {"--scene", "NAME", "the scene to load: assets/Scenes/NAME.json (default MainScene)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a scene name";
+         o.scene = value;
+         return std::nullopt;
+     }},
+    {"--frames", "N", "how many frames of 1/60 s to run (default 60)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         const auto frames = ParseNumber<int>(value);
+         if (!frames || *frames < 0) return "a whole number of frames, 0 or more";
+         o.frames = *frames;
+         return std::nullopt;
+     }},
+    {"--data-dir", "DIR", "where the profile and the game's records live",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a folder";
+         o.dataDir = std::filesystem::path(value);
+         return std::nullopt;
+     }},
+    {"--seed", "S", "seeds the random numbers, so a run repeats exactly",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         const auto seed = ParseNumber<std::uint32_t>(value);
+         if (!seed) return "a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint32_t>::max());
+         o.seed = *seed;
+         return std::nullopt;
+     }},
+    {"--help", "", "print this list",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.help = true;
+         return std::nullopt;
+     }},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const char* const> arguments) {
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const OptionSpec* spec = FindOption(argument);
+        if (!spec) {
+            parsed.error = "unknown option \"" + std::string(argument) + "\"";
+            return parsed;
+        }
+        std::string_view value;
+        if (!spec->valueName.empty()) {
+            if (i + 1 == arguments.size()) {
+                parsed.error = std::string(argument) + " needs a value (" + std::string(spec->valueName) + ")";
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        if (auto expected = spec->apply(parsed.options, value)) {
+            parsed.error = std::string(argument) + ": expected " + *expected + ", got \"" + std::string(value) + "\"";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string Usage() {
+    std::string usage = "usage: gatefall [options]\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string left = "  " + std::string(spec.name);
+        if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+        usage += left + std::string(spec.help) + "\n";
+    }
+    return usage;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace app {
+
+// What the command line asks of the program.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scene = "MainScene";
+    int frames = 60;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint32_t> seed;
+};
+
+// The options, or the reason the command line was refused.
+struct ParsedOptions {
+    Options options;
+    std::string error;
+};
+
+// Reads the arguments after the program's name.
+ParsedOptions ParseOptions(std::span<const char* const> arguments);
+
+// One line per option, for --help and after a refused command line.
+std::string Usage();
+
+}  // namespace app
