@@ -76,7 +76,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
     Log::Info("OpenGL " + context->Description());
 
     world.GetInput().SetScreenSize(kReferenceResolution);
-    EventPump pump(*window, world.GetInput());
+    EventPump pump(world.GetInput(), window->Id(), window->Size());
     const bool screenshot = !options.screenshot.empty();
     bool worldPaused = false, pauseToDeliver = false;
     int frames = 0;

@@ -7,7 +7,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Letterbox.h"
-#include "engine/platform/Window.h"
 
 namespace engine {
 namespace {
@@ -41,7 +40,7 @@ std::string KeyName(std::int32_t sdlKeycode) {
 }
 
 glm::vec2 EventPump::ToScreen(glm::vec2 windowPosition) const {
-    return WindowToGameScreen(windowPosition, window_.Size(), input_.ScreenSize());
+    return WindowToGameScreen(windowPosition, windowSize_, input_.ScreenSize());
 }
 
 void EventPump::Handle(const SDL_Event& event) {
@@ -52,7 +51,7 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
         case SDL_WINDOWEVENT:
-            if (event.window.windowID == window_.Id()) HandleWindowEvent(event.window.event);
+            if (event.window.windowID == windowId_) HandleWindowEvent(event);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -67,7 +66,7 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const glm::vec2 at = ToScreen(glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.Size()));
+            const glm::vec2 at = ToScreen(glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(windowSize_));
             if (event.type == SDL_FINGERDOWN && !fingerDown_) {
                 fingerDown_ = true;
                 finger_ = event.tfinger.fingerId;
@@ -98,8 +97,9 @@ void EventPump::Handle(const SDL_Event& event) {
     }
 }
 
-void EventPump::HandleWindowEvent(std::uint8_t kind) {
-    switch (kind) {
+void EventPump::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: windowSize_ = {event.window.data1, event.window.data2}; break;
         case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;

@@ -10,7 +10,6 @@ union SDL_Event;
 namespace engine {
 
 class InputState;
-class Window;
 
 // The engine's name of an SDL key ("LeftArrow", "Space", "Escape", "A", "Alpha1", ...);
 // empty for keys the game has no name for.
@@ -22,7 +21,9 @@ std::string KeyName(std::int32_t sdlKeycode);
 // pixels: the letterboxed picture scaled to the input's screen size.
 class EventPump {
 public:
-    EventPump(const Window& window, InputState& input) : window_(window), input_(input) {}
+    // For the window with that id and size (in window coordinates); its resizes are followed.
+    EventPump(InputState& input, std::uint32_t windowId, glm::ivec2 windowSize)
+        : input_(input), windowId_(windowId), windowSize_(windowSize) {}
 
     void Handle(const SDL_Event& event);
 
@@ -35,11 +36,12 @@ public:
     bool DevicesChanged() { return std::exchange(devicesChanged_, false); }
 
 private:
-    void HandleWindowEvent(std::uint8_t kind);
+    void HandleWindowEvent(const SDL_Event& event);
     glm::vec2 ToScreen(glm::vec2 windowPosition) const;
 
-    const Window& window_;
     InputState& input_;
+    std::uint32_t windowId_;
+    glm::ivec2 windowSize_;
     bool quit_ = false;
     bool minimized_ = false, hidden_ = false, unfocused_ = false, background_ = false;
     bool devicesChanged_ = false;

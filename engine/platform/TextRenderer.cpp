@@ -7,34 +7,36 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
+
+struct TextRenderer::Piece {
+    std::string text;
+    TextStyle style;
+    bool fallback = false;  // drawn in the fallback font
+};
+
 namespace {
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// For the Japanese, Korean and Chinese letters DejaVu does not have.
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kMaxPixelSize = 400;
 constexpr long long kKeepFrames = 300;
 constexpr float kOutlineShade = 0.28f;
 
-struct Piece {
-    std::string text;
-    TextStyle style;
-};
-
-std::vector<std::vector<Piece>> SplitLines(const std::vector<TextRun>& runs) {
-    std::vector<std::vector<Piece>> lines(1);
-    for (const TextRun& run : runs) {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = run.text.find('\n', start);
-            const std::string part = run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!part.empty()) lines.back().push_back({part, run.style});
-            if (end == std::string::npos) break;
-            lines.emplace_back();
-            start = end + 1;
-        }
-    }
-    return lines;
+// The code point starting at text[i]; i moves past it. Broken sequences count as one byte each.
+char32_t NextCodePoint(const std::string& text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (length == 1 || i + static_cast<std::size_t>(length) > text.size()) return byte(i++);
+    char32_t cp = lead & (0xFF >> (length + 1));
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    return cp;
 }
 
 SDL_Color ToSdl(glm::vec4 c) {
@@ -64,12 +66,39 @@ std::unique_ptr<TextRenderer> TextRenderer::Open(std::string& error) {
         if (bold) TTF_CloseFont(bold);
         return nullptr;
     }
-    return std::unique_ptr<TextRenderer>(new TextRenderer(regular, bold));
+    TTF_Font* fallback = TTF_OpenFontIndex(kFallbackFont, 36, 0);
+    if (!fallback)
+        Log::Warning(std::string("no fallback font ") + kFallbackFont + " (package fonts-wqy-microhei): " +
+                     "Japanese, Korean and Chinese letters show as boxes");
+    return std::unique_ptr<TextRenderer>(new TextRenderer(regular, bold, fallback));
 }
 
 TextRenderer::~TextRenderer() {
     TTF_CloseFont(regular_);
     TTF_CloseFont(bold_);
+    if (fallback_) TTF_CloseFont(fallback_);
+}
+
+void TextRenderer::SplitByFont(const std::string& text, const TextStyle& style, std::vector<Piece>& out) const {
+    TTF_Font* primary = style.bold ? bold_ : regular_;
+    std::size_t start = 0;
+    bool current = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(text, i);
+        const bool fallback = fallback_ && !TTF_GlyphIsProvided32(primary, cp) && TTF_GlyphIsProvided32(fallback_, cp);
+        if (fallback == current) continue;
+        if (at > start) out.push_back({text.substr(start, at - start), style, current});
+        start = at;
+        current = fallback;
+    }
+    if (text.size() > start) out.push_back({text.substr(start), style, current});
+}
+
+TTF_Font* TextRenderer::FontOf(const Piece& piece) const {
+    if (!piece.fallback) return piece.style.bold ? bold_ : regular_;
+    TTF_SetFontStyle(fallback_, piece.style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    return fallback_;
 }
 
 TextImage TextRenderer::Get(const std::vector<TextRun>& runs, float pixelsPerUnit, TextAlignment alignment,
@@ -101,6 +130,22 @@ TextImage TextRenderer::Get(const std::vector<TextRun>& runs, float pixelsPerUni
     return {&found->second.texture, alpha};
 }
 
+std::vector<std::vector<TextRenderer::Piece>> TextRenderer::SplitLines(const std::vector<TextRun>& runs) const {
+    std::vector<std::vector<Piece>> lines(1);
+    for (const TextRun& run : runs) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = run.text.find('\n', start);
+            SplitByFont(run.text.substr(start, end == std::string::npos ? std::string::npos : end - start), run.style,
+                        lines.back());
+            if (end == std::string::npos) break;
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
 GlTexture TextRenderer::Render(const std::vector<TextRun>& runs, float pixelsPerUnit, TextAlignment alignment,
                                bool outline) {
     std::vector<std::vector<RenderedPiece>> lines;
@@ -108,7 +153,7 @@ GlTexture TextRenderer::Render(const std::vector<TextRun>& runs, float pixelsPer
     for (const auto& line : SplitLines(runs)) {
         auto& rendered = lines.emplace_back();
         for (const Piece& piece : line) {
-            TTF_Font* font = piece.style.bold ? bold_ : regular_;
+            TTF_Font* font = FontOf(piece);
             const int pixels = std::clamp(static_cast<int>(std::lround(piece.style.fontSize * pixelsPerUnit)), 1, kMaxPixelSize);
             maxPixels = std::max(maxPixels, pixels);
             TTF_SetFontSize(font, pixels);

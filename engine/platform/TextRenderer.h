@@ -19,8 +19,8 @@ struct TextImage {
     float alpha = 1.0f;
 };
 
-// Texts to textures with SDL_ttf in DejaVu Sans (which has "÷" and "×"), cached by runs,
-// size and colour. Needs TTF_Init and a current OpenGL context.
+// Texts to textures with SDL_ttf in DejaVu Sans (which has "÷" and "×"; letters it lacks come
+// from WenQuanYi Micro Hei when installed), cached by runs, size and colour. Needs TTF_Init and a current OpenGL context.
 class TextRenderer {
 public:
     // Null, with the font that failed in `error`, when the fonts cannot be opened.
@@ -44,11 +44,19 @@ private:
         long long lastUsed = 0;
     };
 
-    TextRenderer(TTF_Font* regular, TTF_Font* bold) : regular_(regular), bold_(bold) {}
+    struct Piece;
+
+    TextRenderer(TTF_Font* regular, TTF_Font* bold, TTF_Font* fallback)
+        : regular_(regular), bold_(bold), fallback_(fallback) {}
     GlTexture Render(const std::vector<TextRun>& runs, float pixelsPerUnit, TextAlignment alignment, bool outline);
+    // The runs cut at line breaks and where the font changes.
+    std::vector<std::vector<Piece>> SplitLines(const std::vector<TextRun>& runs) const;
+    void SplitByFont(const std::string& text, const TextStyle& style, std::vector<Piece>& out) const;
+    TTF_Font* FontOf(const Piece& piece) const;
 
     TTF_Font* regular_;
     TTF_Font* bold_;
+    TTF_Font* fallback_;  // may be null
     std::unordered_map<std::string, Entry> cache_;
     long long frame_ = 0;
 };

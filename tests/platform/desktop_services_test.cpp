@@ -1,0 +1,145 @@
+#if defined(GATEFALL_HAS_WINDOW)
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopSystemInfo.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/LanguageNames.h"
+#include "engine/platform/ReminderQueue.h"
+
+namespace engine {
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    const char* country;
+    const char* expected;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language << "_" << c.country; }
+
+
+class LanguageNameTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageNameTest, MapsTheLocaleToTheEngineName) {
+    EXPECT_EQ(LanguageNameFor(GetParam().language, GetParam().country), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageNameTest,
+                         ::testing::Values(LanguageCase{"en", "US", "English"}, LanguageCase{"ja", "", "Japanese"},
+                                           LanguageCase{"ko", "KR", "Korean"},
+                                           LanguageCase{"zh", "CN", "ChineseSimplified"},
+                                           LanguageCase{"zh", "", "ChineseSimplified"},
+                                           LanguageCase{"zh", "TW", "ChineseTraditional"},
+                                           LanguageCase{"zh", "hk", "ChineseTraditional"},
+                                           LanguageCase{"es", "MX", "Spanish"}, LanguageCase{"pt", "BR", "Portuguese"},
+                                           LanguageCase{"FR", "fr", "French"}, LanguageCase{"de", "AT", "German"},
+                                           LanguageCase{"nb", "NO", "Norwegian"}, LanguageCase{"xx", "", "Unknown"},
+                                           LanguageCase{"", "", "Unknown"}));
+
+TEST(DesktopSystemInfoTest, NamesTheProduct) {
+    DesktopSystemInfo info;
+    EXPECT_EQ(info.ProductName(), "Gatefall");
+    EXPECT_EQ(info.ApplicationIdentifier(), "com.vantrel.gatefall");
+}
+
+class DesktopAnalyticsTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("gatefall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+TEST_F(DesktopAnalyticsTest, AppendsOneJsonLinePerEventInANewDataFolder) {
+    const auto file = folder / "data" / DesktopAnalytics::kFileName;
+    DesktopAnalytics analytics(file);
+    analytics.GameStarted();
+    analytics.GameFinished(7);
+    DesktopAnalytics(file).GameStarted();  // a later run adds to the same file
+
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "game_started");
+    EXPECT_FALSE(lines[0].contains("score"));
+    EXPECT_EQ(lines[1]["event"], "game_finished");
+    EXPECT_EQ(lines[1]["score"], 7);
+    EXPECT_EQ(lines[2]["event"], "game_started");
+    for (const auto& line : lines) EXPECT_EQ(line["time"].get<std::string>().size(), 20u) << line;
+}
+
+TEST_F(DesktopAnalyticsTest, UnwritableFileLosesTheEventWithoutStopping) {
+    std::filesystem::create_directories(folder / DesktopAnalytics::kFileName);  // a folder where the file should be
+    DesktopAnalytics analytics(folder / DesktopAnalytics::kFileName);
+    analytics.GameStarted();
+    analytics.GameFinished(1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / DesktopAnalytics::kFileName));
+}
+
+using Clock = std::chrono::system_clock;
+
+Notification At(Clock::time_point when, std::string text = "Come back") {
+    Notification n;
+    n.title = "Gatefall";
+    n.text = std::move(text);
+    n.fireTime = when;
+    return n;
+}
+
+TEST(ReminderQueueTest, ReleasesEachReminderOnceWhenItsTimeHasCome) {
+    const Clock::time_point start = Clock::now();
+    ReminderQueue queue;
+    const int late = queue.Add(At(start + std::chrono::hours(48), "day 2"));
+    const int early = queue.Add(At(start + std::chrono::hours(24), "day 1"));
+    queue.Add(At(start, "now"));
+    EXPECT_NE(late, early);
+
+    const auto first = queue.TakeDue(start);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].notification.text, "now");
+    EXPECT_TRUE(queue.TakeDue(start).empty());
+
+    const auto rest = queue.TakeDue(start + std::chrono::hours(72));
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(rest[0].id, early);
+    EXPECT_EQ(rest[1].id, late);
+    EXPECT_EQ(queue.Size(), 0u);
+}
+
+TEST(ReminderQueueTest, ClearForgetsEverythingWaiting) {
+    ReminderQueue queue;
+    queue.Add(At(Clock::now()));
+    queue.Clear();
+    EXPECT_TRUE(queue.TakeDue(Clock::now() + std::chrono::hours(1)).empty());
+}
+
+TEST(KeyNameTest, NamesTheKeysTheGameReads) {
+    const std::vector<std::pair<SDL_Keycode, std::string>> cases = {
+        {SDLK_LEFT, "LeftArrow"}, {SDLK_RIGHT, "RightArrow"}, {SDLK_UP, "UpArrow"}, {SDLK_DOWN, "DownArrow"},
+        {SDLK_SPACE, "Space"},    {SDLK_ESCAPE, "Escape"},    {SDLK_a, "A"},        {SDLK_z, "Z"},
+        {SDLK_1, "Alpha1"},       {SDLK_F13, ""},
+    };
+    for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
+}
+
+}  // namespace
+}  // namespace engine
+#endif

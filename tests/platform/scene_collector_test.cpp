@@ -1,0 +1,218 @@
+#if defined(GATEFALL_HAS_WINDOW)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/ModelLibrary.h"
+#include "engine/platform/SceneCollector.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAspect = 9.0f / 16.0f;
+
+MaterialRef Colored(glm::vec4 color) {
+    auto material = std::make_shared<Material>();
+    material->color = color;
+    return material;
+}
+
+class SceneCollectorTest : public ::testing::Test {
+protected:
+    World world;
+    SceneCollector collector;
+    SceneFrame frame;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        Log::SetSink([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) errors.emplace_back(line);
+        });
+        SceneObject& camera = world.CreateObject("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<Camera>();
+        camera.GetTransform().SetPosition({0, 0, -10});
+    }
+    void TearDown() override { Log::SetSink(nullptr); }
+
+    MeshRenderer& AddMesh(const std::string& mesh, MaterialRef material = nullptr) {
+        auto& renderer = world.CreateObject(mesh).AddComponent<MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.material = std::move(material);
+        return renderer;
+    }
+    void AddCrowd(int humans) {
+        for (int i = 0; i < humans; ++i) {
+            MeshRenderer& body = AddMesh("Human", Colored({0.2f, 0.5f, 1.0f, 1.0f}));
+            body.GetTransform().SetPosition({static_cast<float>(i % 30) * 0.5f, static_cast<float>(i / 30) * 0.5f, 0});
+            body.GetSceneObject().AddComponent<Animator>().transitions = {{"StartRunning", "Running"}};
+        }
+    }
+    void Collect() { collector.Collect(world, kAspect, frame); }
+};
+
+TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheCrowd) {
+    AddCrowd(100);
+    Collect();
+    const std::size_t batchesAt100 = frame.batches.BatchCount();
+    AddCrowd(900);
+    Collect();
+    EXPECT_EQ(frame.batches.BatchCount(), batchesAt100);
+    EXPECT_EQ(frame.batches.InstanceCount(), 1000 * FindModel("Human").size());
+}
+
+TEST_F(SceneCollectorTest, SeesWhatTheMainCameraSees) {
+    Camera& camera = *Camera::Main();
+    camera.fieldOfView = 40.0f;
+    camera.backgroundColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    Collect();
+    ASSERT_TRUE(frame.hasCamera);
+    EXPECT_EQ(frame.camera.source, &camera);
+    EXPECT_EQ(frame.camera.position, glm::vec3(0, 0, -10));
+    EXPECT_EQ(frame.camera.background, camera.backgroundColor);
+    EXPECT_NEAR(frame.camera.projection[1][1], 1.0f / std::tan(glm::radians(20.0f)), 1e-4f);
+}
+
+TEST_F(SceneCollectorTest, WithoutACameraNothingIsSeen) {
+    world.Destroy(Camera::Main()->GetSceneObject());
+    world.Frame(1.0f / 60);
+    Collect();
+    EXPECT_FALSE(frame.hasCamera);
+}
+
+TEST_F(SceneCollectorTest, SeeThroughMaterialsAndTexturesGetBatchesOfTheirOwn) {
+    AddMesh("Cube", Colored({1, 0, 0, 1}));
+    AddMesh("Cube", Colored({0, 1, 0, 1}));
+    AddMesh("Cube", Colored({0, 0, 1, 0.5f}));
+    auto textured = std::make_shared<Material>();
+    textured->texture = "Images/stripes";
+    AddMesh("Cube", textured);
+    Collect();
+    std::vector<BatchKey> keys;
+    frame.batches.ForEach([&](const BatchKey& key, const std::vector<InstanceData>&) { keys.push_back(key); });
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0], (BatchKey{false, PrimitiveKind::Cube, 0}));
+    EXPECT_EQ(keys[1], (BatchKey{false, PrimitiveKind::Cube, 1}));
+    EXPECT_EQ(keys[2], (BatchKey{true, PrimitiveKind::Cube, 0}));
+    EXPECT_EQ(frame.textures, std::vector<std::string>{"Images/stripes"});
+}
+
+TEST_F(SceneCollectorTest, InactiveAndDisabledRenderersAreNotDrawn) {
+    AddMesh("Sphere").GetSceneObject().SetActive(false);
+    SceneObject& parent = world.CreateObject("hidden parent");
+    AddMesh("Cube").GetTransform().SetParent(&parent.GetTransform());
+    parent.SetActive(false);
+    AddMesh("Capsule");
+    Collect();
+    EXPECT_EQ(frame.batches.InstanceCount(), 1u);
+}
+
+TEST_F(SceneCollectorTest, UnknownMeshIsReportedOnceAndDrawnAsACube) {
+    AddMesh("Dragon");
+    AddMesh("Dragon");
+    Collect();
+    Collect();
+    EXPECT_EQ(frame.batches.InstanceCount(), 2u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Dragon\""), std::string::npos);
+}
+
+TEST_F(SceneCollectorTest, HumansRunOnceTheirAnimatorHasStarted) {
+    AddCrowd(1);
+    auto parts = [this] {
+        Collect();
+        std::vector<glm::mat4> matrices;
+        frame.batches.ForEach([&](const BatchKey&, const std::vector<InstanceData>& instances) {
+            for (const InstanceData& i : instances) matrices.push_back(i.model);
+        });
+        return matrices;
+    };
+    world.Frame(0.1f);
+    const auto idleA = parts();
+    world.Frame(0.1f);
+    EXPECT_EQ(parts(), idleA) << "an idle human stands still";
+
+    Animator* animator = world.FindObjectOfType<Animator>();
+    animator->SetTrigger("StartRunning");
+    world.Frame(0.1f);
+    const auto runA = parts();
+    world.Frame(0.1f);
+    EXPECT_NE(parts(), runA) << "a running human moves its limbs";
+}
+
+TEST_F(SceneCollectorTest, LabelsInTheSceneButNotOnCanvases) {
+    SceneObject& gate = world.CreateObject("HpText");
+    gate.GetTransform().SetPosition({1, 2, 3});
+    gate.GetTransform().SetLocalScale({2, 2, 2});
+    auto& label = gate.AddComponent<RichText>();
+    label.text = "<b>12</b>";
+    label.fontSize = 20.0f;
+
+    SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    world.CreateObject("Money", &canvas.GetTransform()).AddComponent<RichText>().text = "1,000";
+    Collect();
+    ASSERT_EQ(frame.labels.size(), 1u);
+    EXPECT_EQ(frame.labels[0].position, glm::vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(frame.labels[0].scale, 2.0f);
+    EXPECT_FLOAT_EQ(frame.labels[0].fontSize, 20.0f);
+    ASSERT_EQ(frame.labels[0].runs.size(), 1u);
+    EXPECT_EQ(frame.labels[0].runs[0].text, "12");
+    EXPECT_TRUE(frame.labels[0].runs[0].style.bold);
+}
+
+TEST_F(SceneCollectorTest, LiveParticlesShareOneBatch) {
+    for (int effect = 0; effect < 3; ++effect) {
+        auto& burst = world.CreateObject("Burst").AddComponent<ParticleEffect>();
+        burst.burstCount = 40;
+        burst.Play();
+    }
+    world.Frame(1.0f / 60);
+    Collect();
+    EXPECT_EQ(frame.batches.BatchCount(), 1u);
+    EXPECT_EQ(frame.batches.InstanceCount(), 120u);
+}
+
+TEST(ModelLibraryTest, ModelsAreBuiltFromPrimitives) {
+    for (const char* name : {"Human", "GateFloor", "CalculateGate", "ChainSawBlade", "Pendulum", "Coin", "Goal"})
+        EXPECT_FALSE(FindModel(name).empty()) << name;
+    EXPECT_TRUE(FindModel("Cube").empty());
+    EXPECT_TRUE(FindModel("human").empty());
+}
+
+TEST(ModelLibraryTest, MaterialPartsFollowTheMaterialAndShadesStayDarker) {
+    const glm::vec4 red(1.0f, 0.2f, 0.2f, 0.5f);
+    EXPECT_EQ(PartColorValue(PartColor::Material, red), red);
+    const glm::vec4 shade = PartColorValue(PartColor::MaterialShade, red);
+    EXPECT_LT(shade.r, red.r);
+    EXPECT_FLOAT_EQ(shade.a, red.a);
+    EXPECT_EQ(PartColorValue(PartColor::Skin, red), PartColorValue(PartColor::Skin, glm::vec4(0.0f)));
+}
+
+TEST(ModelLibraryTest, LimbsSwingBothWaysOverARunCycle) {
+    const auto human = FindModel("Human");
+    const auto limb = std::find_if(human.begin(), human.end(), [](const ModelPart& p) { return p.swing != 0.0f; });
+    ASSERT_NE(limb, human.end());
+    const glm::mat4 still = PartMatrix(*limb, {false, 0.25f});
+    EXPECT_EQ(PartMatrix(*limb, {true, 0.0f}), still) << "the cycle starts from the rest pose";
+    const glm::vec3 forward = PartMatrix(*limb, {true, 0.25f})[3];
+    const glm::vec3 back = PartMatrix(*limb, {true, 0.75f})[3];
+    const glm::vec3 rest = still[3];
+    EXPECT_LT((forward.z - rest.z) * (back.z - rest.z), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
+#endif
