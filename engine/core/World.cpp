@@ -74,6 +74,13 @@ SceneObject& World::CreateDormantObject(std::string name, Transform* parent) {
     return object;
 }
 
+void World::DestroyDormant(SceneObject& root) {
+    if (!root.dormant_) return;
+    root.GetTransform().SetParent(nullptr, false);
+    ForEachInTree(root, [](SceneObject& o) { o.destroyPending_ = true; });
+    std::erase_if(dormant_, [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyPending(); });
+}
+
 void World::Awaken(SceneObject& root) {
     root.RefreshActiveInHierarchy();
     ForEachInTree(root, [this](SceneObject& object) {

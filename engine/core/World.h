@@ -35,6 +35,8 @@ public:
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr, bool deferLifeCycle = false);
     // A prototype for the asset cache: never in look-ups, never runs a life-cycle step.
     SceneObject& CreateDormantObject(std::string name, Transform* parent = nullptr);
+    // Frees such a prototype and its children at once (the asset cache forgetting a file).
+    void DestroyDormant(SceneObject& root);
     // Runs OnCreate and OnActivate over a tree built with deferLifeCycle: depth first,
     // parent before children, components in order.
     void Awaken(SceneObject& root);

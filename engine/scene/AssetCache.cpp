@@ -44,6 +44,10 @@ const AssetCache::Entry* AssetCache::Get(std::string_view path) {
     return entries_.emplace(key, std::move(entry)).first->second.get();
 }
 
-void AssetCache::Clear() { entries_.clear(); }
+void AssetCache::Clear() {
+    for (auto& [path, entry] : entries_)
+        for (SceneObject* root : entry->roots) world_.DestroyDormant(*root);
+    entries_.clear();
+}
 
 }  // namespace engine

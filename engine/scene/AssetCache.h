@@ -26,6 +26,7 @@ public:
 
     // Null when the file is missing or is not a JSON tree of objects (the error is logged).
     const Entry* Get(std::string_view path);
+    // Forgets every file and frees its prototypes; copies made from them live on.
     void Clear();
 
 private:
