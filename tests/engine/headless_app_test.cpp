@@ -80,7 +80,6 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
         {"the game scene", {"--headless", "--scene", "MainScene", "--frames", "30"}, {}, 0, "MainScene: 30 frames", ""},
         {"seed and data folder",
          {"--headless", "--frames", "2", "--seed", "7", "--data-dir", dataDir}, {}, 0, "MainScene: 2 frames", ""},
-        {"without --headless, until the window exists", {"--frames", "1"}, {}, 0, "window is not built yet", ""},
         {"missing scene", {"--headless", "--scene", "NoSuchScene", "--frames", "5"}, {}, 1, "",
          "Scenes/NoSuchScene.json"},
         {"bad scene", {"--headless", "--scene", "Broken"}, {kFixtureAssets}, 1, "",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/scene/AssetCache.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/MeshRenderer.h"
@@ -118,6 +119,19 @@ TEST_F(InstantiateTest, PrefabFileIsParsedOnceUntilTheCacheIsCleared) {
 
     Resources::ClearCache();
     EXPECT_EQ(Instantiate("Prefabs/Gate")->GetComponent<Probe>()->label, "edited");
+}
+
+TEST_F(InstantiateTest, ClearingTheCacheFreesPrototypesButNotCopies) {
+    SceneObject* copy = Instantiate("Prefabs/Gate");
+    ASSERT_NE(copy, nullptr);
+    Ref<SceneObject> prototype(world.GetSystem<AssetCache>().Get("Prefabs/Gate")->roots.front());
+    Ref<SceneObject> prototypeChild(&prototype->GetTransform().GetChildren()[0]->GetSceneObject());
+    Resources::ClearCache();
+    EXPECT_FALSE(prototype);
+    EXPECT_FALSE(prototypeChild);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Find("Gate"), copy);
+    EXPECT_EQ(copy->GetComponent<Probe>()->updates, 1);
 }
 
 TEST_F(InstantiateTest, PrototypesNeverShowInLookUpsOrRunSteps) {
