@@ -58,6 +58,12 @@ const OptionSpec kOptions[] = {
          o.seed = *seed;
          return std::nullopt;
      }},
+    {"--screenshot", "FILE", "draw --frames frames in the window, save it as a PNG and quit",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a file name";
+         o.screenshot = std::filesystem::path(value);
+         return std::nullopt;
+     }},
     {"--help", "", "print this list",
      [](Options& o, std::string_view) -> std::optional<std::string> {
          o.help = true;

@@ -15,6 +15,7 @@ struct Options {
     int frames = 60;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // The options, or the reason the command line was refused.

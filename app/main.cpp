@@ -3,6 +3,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
-    if (!parsed.options.headless) std::puts("gatefall: the game window is not built yet; running headless");
+    if (!parsed.options.headless) {
+        if (app::kWindowAvailable) return app::RunWindow(parsed.options);
+        std::puts("gatefall: built without the game window; running headless");
+    }
     return app::RunHeadless(parsed.options);
 }
