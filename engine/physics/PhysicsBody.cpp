@@ -1,0 +1,223 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/FieldText.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SimObject.h"
+
+namespace engine {
+namespace {
+
+// How each force mode scales its argument: by 1 / mass (for torque: the inverse inertia
+// tensor) and by the step length.
+struct ForceModeRule {
+    bool perMass;
+    bool perStep;
+};
+constexpr ForceModeRule kForceModes[] = {
+    {true, true},    // Force
+    {false, true},   // Acceleration
+    {true, false},   // Impulse
+    {false, false},  // VelocityChange
+};
+const ForceModeRule& RuleOf(ForceMode mode) { return kForceModes[static_cast<int>(mode)]; }
+
+// Inertia of a body without colliders: a solid sphere of radius 0.5 per unit of mass.
+constexpr btScalar kBareInertiaPerMass = 0.1f;
+
+glm::vec3 Clamped(const glm::vec3& angularVelocity, float limit) {
+    const float speed = glm::length(angularVelocity);
+    const float max = std::max(limit, 0.0f);
+    return speed > max ? angularVelocity * (max / speed) : angularVelocity;
+}
+
+// The latest code move of `from` or its ancestors below `stop`.
+std::uint64_t LastMovedBelow(const Transform& from, const Transform& stop) {
+    std::uint64_t latest = 0;
+    for (const Transform* t = &from; t && t != &stop; t = t->GetParent()) latest = std::max(latest, t->LastMoved());
+    return latest;
+}
+
+}  // namespace
+
+PhysicsBody::PhysicsBody() = default;
+
+PhysicsBody::~PhysicsBody() {
+    if (physics_) physics_->Forget(*this);
+}
+
+void PhysicsBody::OnActivate() {
+    ReportBadFields();
+    GetSceneObject().GetWorld().GetSystem<PhysicsWorld>().Join(*this);
+}
+
+void PhysicsBody::OnDeactivate() {
+    if (!physics_) return;
+    physics_->Leave(*this);
+    ClearPending();
+}
+
+void PhysicsBody::OnDestroyRequested() { OnDeactivate(); }
+
+void PhysicsBody::ReportBadFields() const {
+    const std::string where = "PhysicsBody on \"" + GetSceneObject().GetName() + "\": ";
+    if (!(mass > 0.0f)) Log::Error(where + "mass must be above 0, got " + FieldText(mass) + "; using 1");
+    if (drag < 0.0f) Log::Error(where + "drag must not be negative, got " + FieldText(drag) + "; using 0");
+    if (angularDrag < 0.0f)
+        Log::Error(where + "angularDrag must not be negative, got " + FieldText(angularDrag) + "; using 0");
+    if (maxAngularVelocity < 0.0f)
+        Log::Error(where + "maxAngularVelocity must not be negative, got " + FieldText(maxAngularVelocity) +
+                   "; using 0");
+}
+
+void PhysicsBody::AddForce(const glm::vec3& force, ForceMode mode) {
+    const ForceModeRule& rule = RuleOf(mode);
+    glm::vec3 change = force;
+    if (rule.perMass) change = change / EffectiveMass();
+    if (rule.perStep) change = change * World::kFixedDelta;
+    pendingVelocity_ += change;
+}
+
+void PhysicsBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+    const ForceModeRule& rule = RuleOf(mode);
+    const glm::vec3 amount = rule.perStep ? torque * World::kFixedDelta : torque;
+    (rule.perMass ? pendingAngularImpulse_ : pendingAngularVelocity_) += amount;
+}
+
+void PhysicsBody::ClearPending() {
+    pendingVelocity_ = pendingAngularVelocity_ = pendingAngularImpulse_ = glm::vec3(0.0f);
+}
+
+void PhysicsBody::LeaveSimulation() {
+    riders_.clear();
+    sim_.reset();
+    shapeDirty_ = true;
+}
+
+bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
+    if (shapeDirty_ || !sim_) return true;
+    if (EffectiveMass() != built_.mass || isKinematic != built_.isKinematic ||
+        PhysicsWorld::LayerOf(GetSceneObject(), false) != built_.layer)
+        return true;
+    const Transform& own = GetTransform();
+    for (const Collider* c : colliders_) {
+        // A collider on an object below the body that code moved sits elsewhere on the body now.
+        const bool shifted = &c->GetTransform() != &own && LastMovedBelow(c->GetTransform(), own) > lastSync;
+        if (shifted || c->ShapeChanged(moved)) return true;
+    }
+    return false;
+}
+
+void PhysicsBody::Rebuild() {
+    LeaveSimulation();
+    const int layer = PhysicsWorld::LayerOf(GetSceneObject(), true);
+    built_ = {EffectiveMass(), isKinematic, layer};
+    std::vector<Collider*> solids, triggers;
+    for (Collider* c : colliders_) {
+        c->RecordBuilt();
+        (c->isTrigger ? triggers : solids).push_back(c);
+    }
+    const Transform& own = GetTransform();
+    sim_ = std::make_unique<SimObject>();
+    sim_->body = this;
+    sim_->layer = layer;
+    sim_->colliders = solids.empty() ? triggers : solids;
+    sim_->BuildShape(own);
+
+    const btScalar simMass = isKinematic ? 0 : built_.mass;
+    btVector3 inertia(0, 0, 0);
+    if (!isKinematic) {
+        if (sim_->colliders.empty())
+            inertia = btVector3(1, 1, 1) * (kBareInertiaPerMass * built_.mass);
+        else
+            sim_->shape->calculateLocalInertia(simMass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(simMass, nullptr, sim_->shape.get(), inertia);
+    info.m_startWorldTransform = WorldPose(own) * sim_->offset;
+    auto rigid = std::make_unique<btRigidBody>(info);
+    // Gyroscopic terms off: a spinning body keeps its spin until drag or contacts change it.
+    rigid->setFlags(0);
+    rigid->setActivationState(DISABLE_DEACTIVATION);
+    int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
+    if (isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (solids.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rigid->setCollisionFlags(flags);
+    sim_->object = std::move(rigid);
+    physics_->Insert(*sim_);
+
+    if (solids.empty()) triggers.clear();
+    for (Collider* trigger : triggers) {
+        auto rider = std::make_unique<SimObject>();
+        rider->body = this;
+        rider->layer = layer;
+        rider->colliders = {trigger};
+        rider->BuildShape(own);
+        rider->object = std::make_unique<btCollisionObject>();
+        rider->object->setCollisionShape(rider->shape.get());
+        rider->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        rider->object->setActivationState(DISABLE_DEACTIVATION);
+        physics_->Insert(*rider);
+        riders_.push_back(std::move(rider));
+    }
+    shapeDirty_ = false;
+}
+
+void PhysicsBody::PlaceAtTransform() {
+    auto& rigid = static_cast<btRigidBody&>(*sim_->object);
+    rigid.setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
+    rigid.updateInertiaTensor();
+}
+
+void PhysicsBody::PlaceFollowers() {
+    if (riders_.empty()) return;
+    const btTransform pose = sim_->object->getWorldTransform() * sim_->offset.inverse();
+    for (auto& rider : riders_) rider->object->setWorldTransform(pose * rider->offset);
+}
+
+void PhysicsBody::Integrate(const glm::vec3& gravity, float dt) {
+    auto& rigid = static_cast<btRigidBody&>(*sim_->object);
+    glm::vec3 v = velocity_ + pendingVelocity_;
+    if (useGravity) v += gravity * dt;
+    if (drag > 0.0f) v /= 1.0f + drag * dt;
+    const glm::vec3 spin = ToGlm(rigid.getInvInertiaTensorWorld() * ToBullet(pendingAngularImpulse_));
+    glm::vec3 w = angularVelocity_ + pendingAngularVelocity_ + spin;
+    if (angularDrag > 0.0f) w /= 1.0f + angularDrag * dt;
+    velocity_ = v;
+    angularVelocity_ = Clamped(w, maxAngularVelocity);
+    rigid.setLinearVelocity(ToBullet(velocity_));
+    rigid.setAngularVelocity(ToBullet(angularVelocity_));
+    ClearPending();
+}
+
+void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
+    const bool moved = GetTransform().LastMovedInHierarchy() > syncedMove_;
+    if (NeedsRebuild(moved, syncedMove_))
+        Rebuild();
+    else if (moved)
+        PlaceAtTransform();
+    syncedMove_ = moveCounter;
+    if (isKinematic)
+        ClearPending();
+    else
+        Integrate(gravity, dt);
+    PlaceFollowers();
+}
+
+void PhysicsBody::FinishStep() {
+    if (built_.isKinematic) return;
+    const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
+    const btTransform pose = rigid.getWorldTransform() * sim_->offset.inverse();
+    GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    velocity_ = ToGlm(rigid.getLinearVelocity());
+    angularVelocity_ = Clamped(ToGlm(rigid.getAngularVelocity()), maxAngularVelocity);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/physics/ForceMode.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+struct SimObject;
+
+// A rigid body: the colliders on its object and below it (down to the next body) move with
+// it. Each physics step it starts from its transform when code has moved that (or an
+// ancestor) since the last step, and writes its pose back after the step. A kinematic body
+// follows its transform only and is moved by nothing else.
+class PhysicsBody : public Component {
+public:
+    float mass = 1.0f;
+    float drag = 0.0f;         // each step the velocity is divided by 1 + drag × step
+    float angularDrag = 0.05f;  // the same for the angular velocity
+    bool useGravity = true;
+    bool isKinematic = false;
+    float maxAngularVelocity = 7.0f;  // radians per second, enforced after each step
+
+    PhysicsBody();
+    ~PhysicsBody() override;
+
+    glm::vec3 GetVelocity() const { return velocity_; }
+    void SetVelocity(const glm::vec3& velocity) { velocity_ = velocity; }
+    glm::vec3 GetAngularVelocity() const { return angularVelocity_; }
+    void SetAngularVelocity(const glm::vec3& angularVelocity) { angularVelocity_ = angularVelocity; }
+
+    // Applied in the next physics step; a kinematic body ignores them.
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    // Through the inertia tensor for Force and Impulse; Acceleration and VelocityChange
+    // change the angular velocity directly.
+    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+
+    const std::vector<Collider*>& GetColliders() const { return colliders_; }
+
+    static void Fields(FieldList<PhysicsBody>& f) {
+        f.Add("mass", &PhysicsBody::mass);
+        f.Add("drag", &PhysicsBody::drag);
+        f.Add("angularDrag", &PhysicsBody::angularDrag);
+        f.Add("useGravity", &PhysicsBody::useGravity);
+        f.Add("isKinematic", &PhysicsBody::isKinematic);
+        f.Add("maxAngularVelocity", &PhysicsBody::maxAngularVelocity);
+    }
+
+private:
+    friend class PhysicsWorld;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDestroyRequested() override;
+
+    float EffectiveMass() const { return mass > 0.0f ? mass : 1.0f; }
+    void ReportBadFields() const;
+    // Before a step: (re)build, follow the transform, integrate what was added since the last step.
+    void PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter);
+    // After a step: the pose back to the transform, the velocities back to this component.
+    void FinishStep();
+    bool NeedsRebuild(bool moved, std::uint64_t lastSync) const;
+    void Rebuild();
+    void PlaceAtTransform();
+    void PlaceFollowers();
+    void Integrate(const glm::vec3& gravity, float dt);
+    void LeaveSimulation();
+    void ClearPending();
+
+    PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
+    std::vector<Collider*> colliders_;
+    std::unique_ptr<SimObject> sim_;                   // the rigid body: solid colliders, or triggers only
+    std::vector<std::unique_ptr<SimObject>> riders_;  // triggers of a body that also has solid colliders
+    bool shapeDirty_ = true;
+    int bodyIndex_ = -1;  // its place in the world's list of bodies
+    std::uint64_t syncedMove_ = 0;
+    struct Built {
+        float mass = 0.0f;
+        bool isKinematic = false;
+        int layer = 0;
+    } built_;
+
+    glm::vec3 velocity_{0.0f};
+    glm::vec3 angularVelocity_{0.0f};
+    glm::vec3 pendingVelocity_{0.0f};
+    glm::vec3 pendingAngularVelocity_{0.0f};
+    glm::vec3 pendingAngularImpulse_{0.0f};  // turned into angular velocity through the inertia tensor
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerFilter.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/SimObject.h"
+
+namespace engine {
+namespace {
+
+static_assert(PhysicsWorld::kLayerCount == LayerFilter::kLayerCount);
+
+bool InLayerRange(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+
+// Drops pairs that the filter no longer allows (after a change of the layer matrix).
+struct DropFilteredPairs final : btOverlapCallback {
+    const LayerFilter& filter;
+    explicit DropFilteredPairs(const LayerFilter& f) : filter(f) {}
+    bool processOverlap(btBroadphasePair& pair) override {
+        return !filter.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& /*world*/)
+    : filter_(std::make_unique<LayerFilter>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get())) {
+    // Gravity and drag are applied by the bodies themselves, exactly.
+    dynamics_->setGravity(btVector3(0, 0, 0));
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    while (!bodies_.empty()) Forget(*bodies_.back());
+    while (!statics_.empty()) Leave(*statics_.back());
+}
+
+int PhysicsWorld::LayerOf(const SceneObject& object, bool report) {
+    const int layer = object.GetLayer();
+    if (InLayerRange(layer)) return layer;
+    if (report)
+        Log::Error("object \"" + object.GetName() + "\": layer " + std::to_string(layer) +
+                   " is outside 0 to 31; physics uses layer 0");
+    return 0;
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!InLayerRange(a) || !InLayerRange(b)) {
+        Log::Error("SetLayerCollision: layers must be 0 to 31, got " + std::to_string(a) + " and " + std::to_string(b));
+        return;
+    }
+    filter_->Set(a, b, collide);
+    refreshProxies_ = true;
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    return InLayerRange(a) && InLayerRange(b) && filter_->Collides(a, b);
+}
+
+void PhysicsWorld::RefreshProxies() {
+    refreshProxies_ = false;
+    DropFilteredPairs drop(*filter_);
+    broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
+    // Pairs that are now allowed are found again once the proxies are new.
+    auto& objects = dynamics_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
+}
+
+void PhysicsWorld::PhysicsStep(float dt) {
+    if (refreshProxies_) RefreshProxies();
+    const std::uint64_t moves = Transform::MoveCounter();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
+    for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
+    dynamics_->stepSimulation(dt, 0, dt);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->FinishStep();
+    contacts_.Update(*dispatcher_);
+}
+
+void PhysicsWorld::Insert(SimObject& object) {
+    for (Collider* c : object.colliders)
+        if (c->simId_ == 0) c->simId_ = ++nextSimId_;
+    object.object->setUserPointer(&object);
+    object.world = dynamics_.get();
+    if (auto* rigid = btRigidBody::upcast(object.object.get()))
+        dynamics_->addRigidBody(rigid, object.layer, object.ProxyFlags());
+    else
+        dynamics_->addCollisionObject(object.object.get(), object.layer, object.ProxyFlags());
+}
+
+void PhysicsWorld::Retire(Collider& collider) {
+    if (collider.simId_ == 0) return;
+    contacts_.Retire(collider.simId_);
+    collider.simId_ = 0;
+}
+
+PhysicsBody* PhysicsWorld::NearestBody(const Collider& collider) {
+    for (const Transform* t = &collider.GetTransform(); t; t = t->GetParent())
+        for (const auto& component : t->GetSceneObject().GetComponents())
+            if (auto* body = dynamic_cast<PhysicsBody*>(component.get()); body && body->physics_) return body;
+    return nullptr;
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    Retire(collider);
+    collider.static_.reset();
+    if (PhysicsBody* body = collider.body_) {
+        std::erase(body->colliders_, &collider);
+        body->shapeDirty_ = true;
+        collider.body_ = nullptr;
+    } else if (collider.staticIndex_ >= 0) {
+        Collider* last = statics_.back();
+        statics_[static_cast<std::size_t>(collider.staticIndex_)] = last;
+        last->staticIndex_ = collider.staticIndex_;
+        statics_.pop_back();
+        collider.staticIndex_ = -1;
+    }
+}
+
+void PhysicsWorld::Attach(Collider& collider, PhysicsBody* body) {
+    Detach(collider);
+    if (body) {
+        collider.body_ = body;
+        body->colliders_.push_back(&collider);
+        body->shapeDirty_ = true;
+        return;
+    }
+    collider.staticIndex_ = static_cast<int>(statics_.size());
+    statics_.push_back(&collider);
+}
+
+void PhysicsWorld::Join(PhysicsBody& body) {
+    body.physics_ = this;
+    body.bodyIndex_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+    body.shapeDirty_ = true;
+    // Colliders below it that so far moved with an ancestor's body, or were static.
+    for (Collider* c : body.GetSceneObject().GetComponentsInChildren<Collider>())
+        if (c->physics_ && c->body_ != &body && NearestBody(*c) == &body) Attach(*c, &body);
+}
+
+void PhysicsWorld::Leave(PhysicsBody& body) {
+    const auto colliders = body.colliders_;
+    Forget(body);
+    // They now belong to an ancestor's body, or stand still.
+    for (Collider* c : colliders) Join(*c);
+}
+
+void PhysicsWorld::Forget(PhysicsBody& body) {
+    body.LeaveSimulation();
+    for (Collider* c : body.colliders_) {
+        Retire(*c);
+        c->body_ = nullptr;
+        c->physics_ = nullptr;
+    }
+    body.colliders_.clear();
+    if (body.bodyIndex_ >= 0) {
+        PhysicsBody* last = bodies_.back();
+        bodies_[static_cast<std::size_t>(body.bodyIndex_)] = last;
+        last->bodyIndex_ = body.bodyIndex_;
+        bodies_.pop_back();
+        body.bodyIndex_ = -1;
+    }
+    body.physics_ = nullptr;
+}
+
+void PhysicsWorld::Join(Collider& collider) {
+    collider.physics_ = this;
+    Attach(collider, NearestBody(collider));
+}
+
+void PhysicsWorld::Leave(Collider& collider) {
+    Detach(collider);
+    collider.physics_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class Collider;
+class PhysicsBody;
+class Transform;
+
+// What a broadphase proxy carries in its filter mask; its filter group holds the layer.
+enum ProxyFlag : int {
+    kStaticProxy = 1,  // a static collider
+    kEmptyProxy = 2,   // a body without colliders: it moves but touches nothing
+};
+
+// One object of the Bullet world (a body's rigid body, a trigger riding on a body, or a
+// static collider) with the shape built from its colliders. Leaves the Bullet world when
+// it goes.
+struct SimObject {
+    std::vector<Collider*> colliders;  // by child index of a compound shape; one for a single shape
+    PhysicsBody* body = nullptr;       // null for a static collider
+    int layer = 0;
+    btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
+    std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btDiscreteDynamicsWorld* world = nullptr;  // set while the object is in it
+
+    SimObject() = default;
+    SimObject(const SimObject&) = delete;
+    SimObject& operator=(const SimObject&) = delete;
+    ~SimObject();
+
+    // Shapes the colliders in the space of `frame`: one collider gives a single shape at its
+    // centre, several a compound.
+    void BuildShape(const Transform& frame);
+    Collider& ColliderAt(int childIndex) const;
+    int ProxyFlags() const;
+};
+
+// A transform's world position and rotation, as Bullet holds a pose.
+btTransform WorldPose(const Transform& transform);
+
+}  // namespace engine
