@@ -33,9 +33,9 @@ const ForceModeRule& RuleOf(ForceMode mode) { return kForceModes[static_cast<int
 constexpr btScalar kBareInertiaPerMass = 0.1f;
 
 glm::vec3 Clamped(const glm::vec3& angularVelocity, float limit) {
-    const float speed = glm::length(angularVelocity);
     const float max = std::max(limit, 0.0f);
-    return speed > max ? angularVelocity * (max / speed) : angularVelocity;
+    if (glm::dot(angularVelocity, angularVelocity) <= max * max) return angularVelocity;
+    return angularVelocity * (max / glm::length(angularVelocity));
 }
 
 // The latest code move of `from` or its ancestors below `stop`.
@@ -178,7 +178,7 @@ void PhysicsBody::PlaceAtTransform() {
 
 void PhysicsBody::PlaceFollowers() {
     if (riders_.empty()) return;
-    const btTransform pose = sim_->object->getWorldTransform() * sim_->offset.inverse();
+    const btTransform pose = sim_->object->getWorldTransform() * sim_->offsetInverse;
     for (auto& rider : riders_) rider->object->setWorldTransform(pose * rider->offset);
 }
 
@@ -214,7 +214,7 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
 void PhysicsBody::FinishStep() {
     if (built_.isKinematic) return;
     const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
-    const btTransform pose = rigid.getWorldTransform() * sim_->offset.inverse();
+    const btTransform pose = rigid.getWorldTransform() * sim_->offsetInverse;
     GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
     velocity_ = ToGlm(rigid.getLinearVelocity());
     angularVelocity_ = Clamped(ToGlm(rigid.getAngularVelocity()), maxAngularVelocity);

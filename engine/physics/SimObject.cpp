@@ -17,6 +17,10 @@ btTransform RelativePose(const Collider& collider, const Transform& frame) {
 
 }  // namespace
 
+std::unique_ptr<btCollisionShape> SimObject::ScaledShape(const Collider& collider) {
+    return collider.MakeShape(glm::abs(collider.GetTransform().GetLossyScale()));
+}
+
 SimObject::~SimObject() {
     if (world) world->removeCollisionObject(object.get());
 }
@@ -27,24 +31,21 @@ btTransform WorldPose(const Transform& transform) {
 
 void SimObject::BuildShape(const Transform& frame) {
     parts.clear();
+    offset.setIdentity();
     if (colliders.empty()) {
         shape = std::make_unique<btEmptyShape>();
-        offset.setIdentity();
-        return;
-    }
-    auto scaledShape = [](const Collider& c) { return c.MakeShape(glm::abs(c.GetTransform().GetLossyScale())); };
-    if (colliders.size() == 1) {
-        shape = scaledShape(*colliders[0]);
+    } else if (colliders.size() == 1) {
+        shape = ScaledShape(*colliders[0]);
         offset = RelativePose(*colliders[0], frame);
-        return;
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
+        for (const Collider* c : colliders) {
+            parts.push_back(ScaledShape(*c));
+            compound->addChildShape(RelativePose(*c, frame), parts.back().get());
+        }
+        shape = std::move(compound);
     }
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
-    for (const Collider* c : colliders) {
-        parts.push_back(scaledShape(*c));
-        compound->addChildShape(RelativePose(*c, frame), parts.back().get());
-    }
-    shape = std::move(compound);
-    offset.setIdentity();
+    offsetInverse = offset.inverse();
 }
 
 Collider& SimObject::ColliderAt(int childIndex) const {

@@ -24,6 +24,7 @@ struct SimObject {
     PhysicsBody* body = nullptr;       // null for a static collider
     int layer = 0;
     btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
+    btTransform offsetInverse = btTransform::getIdentity();
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -38,6 +39,7 @@ struct SimObject {
     // centre, several a compound.
     void BuildShape(const Transform& frame);
     Collider& ColliderAt(int childIndex) const;
+    static std::unique_ptr<btCollisionShape> ScaledShape(const Collider& collider);
     int ProxyFlags() const;
 };
 
