@@ -63,9 +63,10 @@ const glm::mat4& Transform::LocalToWorld() const {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
-    const glm::vec3 worldPosition = GetPosition();
-    const glm::quat worldRotation = GetRotation();
-    const glm::vec3 worldScale = GetLossyScale();
+    // The world pose is only needed to keep it (copies of prefabs keep their local values).
+    const glm::vec3 worldPosition = keepWorld ? GetPosition() : glm::vec3(0.0f);
+    const glm::quat worldRotation = keepWorld ? GetRotation() : glm::quat();
+    const glm::vec3 worldScale = keepWorld ? GetLossyScale() : glm::vec3(1.0f);
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
