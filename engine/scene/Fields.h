@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,13 +37,21 @@ struct SaveContext {
 };
 
 // Originals to copies while a tree is cloned; references outside the copy stay as they are.
+// A sorted list rather than a hash map: a clone makes one allocation for it, not one per entry.
 struct CloneMap {
-    std::unordered_map<const Object*, Object*> copies;
+    std::vector<std::pair<const Object*, Object*>> copies;
+
+    void Add(const Object* original, Object* copy) { copies.emplace_back(original, copy); }
+    // Call once every copy is added, before the first Remap.
+    void Seal() { std::sort(copies.begin(), copies.end()); }
+
     template <class T>
     T* Remap(T* original) const {
         if (!original) return nullptr;
-        auto found = copies.find(original);
-        return found == copies.end() ? original : static_cast<T*>(found->second);
+        const Object* key = original;
+        auto found = std::lower_bound(copies.begin(), copies.end(), key,
+                                      [](const auto& entry, const Object* k) { return entry.first < k; });
+        return found == copies.end() || found->first != key ? original : static_cast<T*>(found->second);
     }
 };
 

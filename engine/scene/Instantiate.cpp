@@ -29,7 +29,7 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
     to.SetLocalPosition(from.GetLocalPosition());
     to.SetLocalRotation(from.GetLocalRotation());
     to.SetLocalScale(from.GetLocalScale());
-    map.copies[&original] = &copy;
+    map.Add(&original, &copy);
 
     const auto& registry = ComponentRegistry::Instance();
     for (const auto& component : original.GetComponents()) {
@@ -39,7 +39,7 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
             continue;
         }
         Component& added = copy.AddComponent(type->create());
-        map.copies[component.get()] = &added;
+        map.Add(component.get(), &added);
         pairs.push_back({component.get(), &added, type});
     }
     for (const Transform* child : from.GetChildren())
@@ -55,6 +55,7 @@ std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const Scene
     std::vector<SceneObject*> roots;
     for (const SceneObject* original : originals)
         roots.push_back(&CopyObjects(world, *original, parent, dormant, map, pairs));
+    map.Seal();
     for (const auto& pair : pairs)
         for (const auto& field : pair.type->fields) field->Clone(*pair.original, *pair.copy, map);
     return roots;
