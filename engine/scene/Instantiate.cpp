@@ -46,13 +46,26 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
         CopyObjects(world, child->GetSceneObject(), &to, dormant, map, pairs);
     return copy;
 }
+
+// Objects and components of a tree, so the clone sizes its lists once.
+void CountTree(const SceneObject& object, std::size_t& objects, std::size_t& components) {
+    ++objects;
+    components += object.GetComponents().size();
+    for (const Transform* child : object.GetTransform().GetChildren())
+        CountTree(child->GetSceneObject(), objects, components);
+}
 }  // namespace
 
-std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const SceneObject*>& originals,
-                                     Transform* parent, bool dormant) {
+std::vector<SceneObject*> CloneTrees(World& world, std::span<const SceneObject* const> originals, Transform* parent,
+                                     bool dormant) {
+    std::size_t objects = 0, components = 0;
+    for (const SceneObject* original : originals) CountTree(*original, objects, components);
     CloneMap map;
+    map.copies.reserve(objects + components);
     std::vector<ComponentPair> pairs;
+    pairs.reserve(components);
     std::vector<SceneObject*> roots;
+    roots.reserve(originals.size());
     for (const SceneObject* original : originals)
         roots.push_back(&CopyObjects(world, *original, parent, dormant, map, pairs));
     map.Seal();
@@ -62,7 +75,8 @@ std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const Scene
 }
 
 SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant) {
-    return *CloneTrees(world, {&original}, parent, dormant).front();
+    const SceneObject* const originals[] = {&original};
+    return *CloneTrees(world, originals, parent, dormant).front();
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,7 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullpt
 // as a tree awaiting World::Awaken.
 SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant);
 // Copies several trees as one (a scene's roots): references between them point into the copies.
-std::vector<SceneObject*> CloneTrees(World& world, const std::vector<const SceneObject*>& originals,
-                                     Transform* parent, bool dormant);
+std::vector<SceneObject*> CloneTrees(World& world, std::span<const SceneObject* const> originals, Transform* parent,
+                                     bool dormant);
 
 }  // namespace engine

@@ -231,7 +231,8 @@ std::vector<SceneObject*> BuildPrototypes(World& world, const Json& document, Lo
 bool Instantiate(World& world, const std::string& name) {
     const AssetCache::Entry* entry = world.GetSystem<AssetCache>().Get("Scenes/" + name);
     if (!entry) return false;
-    const auto copies = CloneTrees(world, {entry->roots.begin(), entry->roots.end()}, nullptr, false);
+    const std::vector<const SceneObject*> originals(entry->roots.begin(), entry->roots.end());
+    const auto copies = CloneTrees(world, originals, nullptr, false);
     for (SceneObject* copy : copies) world.Awaken(*copy);
     return entry->clean;
 }
