@@ -8,8 +8,8 @@
 namespace engine {
 
 const AssetCache::Entry* AssetCache::Get(std::string_view path) {
+    if (auto found = entries_.find(path); found != entries_.end()) return found->second.get();
     const std::string key(path);
-    if (auto found = entries_.find(key); found != entries_.end()) return found->second.get();
     if (loading_.contains(key)) {
         Log::Error("prefab \"" + key + "\" contains itself");
         return nullptr;

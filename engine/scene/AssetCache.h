@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,7 +32,12 @@ public:
 
 private:
     World& world_;
-    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    // Looked up by the caller's string_view, without making a string for every copy.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Entry>, PathHash, std::equal_to<>> entries_;
     std::set<std::string> loading_;  // guards against a prefab that contains itself
 };
 
