@@ -5,6 +5,6 @@ namespace {
 std::uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<char>(0)) {}
+Object::Object() : instanceId_(nextInstanceId++) {}
 
 }  // namespace engine

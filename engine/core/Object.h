@@ -5,7 +5,7 @@
 namespace engine {
 
 // Base of scene objects and components: an instance id that grows with creation,
-// and a life token that weak references watch.
+// and a life token that weak references watch, made when the first one is taken.
 class Object {
 public:
     Object();
@@ -17,14 +17,17 @@ public:
     // True from Destroy() until the end of the frame, when the object goes away.
     bool IsDestroyPending() const { return destroyPending_; }
 
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    std::weak_ptr<const void> LifeToken() const {
+        if (!life_) life_ = std::make_shared<char>(0);
+        return life_;
+    }
 
 protected:
     bool destroyPending_ = false;
 
 private:
     std::uint64_t instanceId_;
-    std::shared_ptr<const void> life_;
+    mutable std::shared_ptr<const void> life_;  // most objects are never referenced: no allocation for them
 };
 
 // A reference that reads as null once its target has been destroyed.
