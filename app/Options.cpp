@@ -64,6 +64,58 @@ const OptionSpec kOptions[] = {
          o.screenshot = std::filesystem::path(value);
          return std::nullopt;
      }},
+    {"--autoplay", "", "a bot plays levels through the real game loop; one line per run",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.autoplay = true;
+         return std::nullopt;
+     }},
+    {"--levels", "A-B", "autoplay: from level A (raised to it) until level B is won (default 1-13)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         const auto dash = value.find('-');
+         const auto first = ParseNumber<int>(value.substr(0, dash));
+         const auto last = dash == std::string_view::npos ? std::nullopt : ParseNumber<int>(value.substr(dash + 1));
+         if (!first || !last || *first < 1 || *last < *first) return "levels A-B with 1 <= A <= B";
+         o.firstLevel = *first;
+         o.lastLevel = *last;
+         return std::nullopt;
+     }},
+    {"--collect", "x1|x5", "autoplay: the result dialog's button the bot taps (default x1)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value != "x1" && value != "x5") return "x1 or x5";
+         o.collect = value == "x5" ? CollectChoice::X5 : CollectChoice::X1;
+         return std::nullopt;
+     }},
+    {"--buy", "KIND", "autoplay: power, speed, earning or none: the upgrade bought whenever affordable",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         constexpr std::pair<std::string_view, UpgradeChoice> kChoices[] = {{"power", UpgradeChoice::Power},
+                                                                             {"speed", UpgradeChoice::Speed},
+                                                                             {"earning", UpgradeChoice::Earning},
+                                                                             {"none", UpgradeChoice::None}};
+         for (const auto& [name, choice] : kChoices)
+             if (value == name) {
+                 o.buy = choice;
+                 return std::nullopt;
+             }
+         return "power, speed, earning or none";
+     }},
+    {"--stage", "FILE", "autoplay: play this stage file in place of every level's own",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a stage file";
+         o.stage = std::filesystem::path(value);
+         return std::nullopt;
+     }},
+    {"--input", "FILE", "autoplay: scripted touches instead of the bot, lines \"FRAME PHASE X Y\"",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a file of touches";
+         o.input = std::filesystem::path(value);
+         return std::nullopt;
+     }},
+    {"--trace", "FILE", "autoplay: write one JSON object per frame to FILE",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value.empty()) return "a file name";
+         o.trace = std::filesystem::path(value);
+         return std::nullopt;
+     }},
     {"--help", "", "print this list",
      [](Options& o, std::string_view) -> std::optional<std::string> {
          o.help = true;

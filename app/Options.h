@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "app/AutoplayChoices.h"
+
 namespace app {
 
 // What the command line asks of the program.
@@ -16,6 +18,15 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> screenshot;
+    // Autoplay: levels firstLevel to lastLevel, the bot's choices, and what stands in for the bot.
+    bool autoplay = false;
+    int firstLevel = 1;
+    int lastLevel = 13;
+    CollectChoice collect = CollectChoice::X1;
+    UpgradeChoice buy = UpgradeChoice::None;
+    std::optional<std::filesystem::path> stage;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> trace;
 };
 
 // The options, or the reason the command line was refused.

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <span>
 
+#include "app/Autoplay.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         if (app::kWindowAvailable) return app::RunWindow(parsed.options);
         std::puts("gatefall: built without the game window; running headless");
     }
+    if (parsed.options.autoplay) return app::RunAutoplay(parsed.options);
     return app::RunHeadless(parsed.options);
 }

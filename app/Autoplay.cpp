@@ -1,0 +1,92 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/AutoplayBot.h"
+#include "app/GameSession.h"
+#include "app/RunObserver.h"
+#include "app/RunTrace.h"
+#include "app/ScriptedInput.h"
+#include "app/StageOverride.h"
+#include "engine/core/Paths.h"
+#include "game/model/Player.h"
+
+namespace app {
+namespace {
+
+// A run that has not ended after this long is stuck: two minutes of game time.
+constexpr long long MAX_FRAMES_PER_RUN = 120 * 60;
+constexpr int RUNS_PER_LEVEL = 3;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "gatefall: %s\n", message.c_str());
+    return 1;
+}
+
+int LevelCount() {
+    const auto* profile = GameView::Profile();
+    return profile ? profile->LevelCount() : 0;
+}
+
+// The bot has played enough: the last level is won, or a level lost every run it was given.
+bool BotIsDone(const RunRecord& run, int lastLevel) {
+    return LevelCount() > lastLevel || (!run.won && run.attempt >= RUNS_PER_LEVEL);
+}
+
+}  // namespace
+
+int RunAutoplay(const Options& options) {
+    if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
+    std::unique_ptr<StageOverride> stage;
+    if (options.stage) {
+        std::string error;
+        stage = StageOverride::Create(engine::Paths::AssetsFolder(), *options.stage, error);
+        if (!stage) return Fail(error);
+        engine::Paths::SetAssetsFolder(stage->Folder());
+    }
+    std::optional<ScriptedInput> script;
+    if (options.input) {
+        auto load = ScriptedInput::Load(*options.input);
+        if (!load) return Fail(load.error);
+        script = std::move(load.script);
+    }
+    RunTrace trace;
+    if (options.trace && !trace.Open(*options.trace)) return Fail(trace.Error());
+
+    GameSession session(script ? &*script : nullptr, options.trace ? &trace : nullptr);
+    if (!session.Start(options.seed)) return 1;
+    auto* profile = GameView::Profile();
+    if (!profile) return Fail("the game scene has no player profile");
+    // Before the first frame, so the first scene start already plays the raised level.
+    if (profile->LevelCount() < options.firstLevel) profile->SetLevelCount(options.firstLevel);
+
+    std::optional<AutoplayBot> bot;
+    if (!script) bot.emplace(session.World().GetInput(), options.collect, options.buy);
+    RunObserver observer;
+    GameView::Snapshot state = GameView::Take();
+    long long lastResultFrame = 0;
+    bool done = bot && LevelCount() > options.lastLevel;
+    while (!done) {
+        if (bot) bot->BeforeFrame(state);
+        state = session.Frame();
+        const long long frame = session.FrameNumber() - 1;
+        observer.Observe(frame, state);
+        for (const RunRecord& run : observer.TakeCompleted()) {
+            std::printf("%s\n", run.Line().c_str());
+            std::fflush(stdout);
+            lastResultFrame = frame;
+            done = done || (bot && BotIsDone(run, options.lastLevel));
+        }
+        if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
+        if (!done && frame - lastResultFrame > MAX_FRAMES_PER_RUN)
+            return Fail("level " + std::to_string(LevelCount()) + ": no run ended within " +
+                        std::to_string(MAX_FRAMES_PER_RUN) + " frames");
+    }
+    if (const auto unpaid = observer.Unpaid()) std::printf("%s\n", unpaid->Line().c_str());
+    if (session.ErrorCount() > 0)
+        return Fail(std::to_string(session.ErrorCount()) + " error(s) were logged while playing");
+    return 0;
+}
+
+}  // namespace app

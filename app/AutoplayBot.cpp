@@ -1,0 +1,122 @@
+#include "app/AutoplayBot.h"
+
+#include "app/CourseMap.h"
+#include "app/SteeringBot.h"
+#include "engine/core/World.h"
+#include "game/controller/PlayerController.h"
+#include "game/manager/DialogManager.h"
+#include "game/model/Player.h"
+#include "game/ui/ButtonCollect.h"
+#include "game/ui/ButtonUpgradeEarning.h"
+#include "game/ui/ButtonUpgradePower.h"
+#include "game/ui/ButtonUpgradeSpeed.h"
+#include "game/ui/ButtonVideoCollect.h"
+#include "game/ui/TapTarget.h"
+#include "game/util/Datas.h"
+
+namespace app {
+namespace {
+using Vantrel::Manager::DialogId;
+
+// Where a touch starts the run: the middle of the home screen, away from its controls.
+constexpr glm::vec2 START_TAP{540.0f, 1100.0f};
+// Where the steering finger goes down; drags run sideways from here.
+constexpr glm::vec2 STEERING_ORIGIN{540.0f, 960.0f};
+
+// The chosen upgrade's button on the home screen when the money buys its next level.
+engine::SceneObject* AffordableUpgrade(UpgradeChoice choice) {
+    struct Candidate {
+        Vantrel::UI::UpgradeButtonBase* button;
+        const Vantrel::UI::UpgradeKind& kind;
+    };
+    auto find = [](UpgradeChoice c) -> std::optional<Candidate> {
+        using namespace Vantrel::UI;
+        switch (c) {
+            case UpgradeChoice::Power:
+                return Candidate{FindInDialog<ButtonUpgradePower>(DialogId::TopDialog), POWER_UPGRADE};
+            case UpgradeChoice::Speed:
+                return Candidate{FindInDialog<ButtonUpgradeSpeed>(DialogId::TopDialog), SPEED_UPGRADE};
+            case UpgradeChoice::Earning:
+                return Candidate{FindInDialog<ButtonUpgradeEarning>(DialogId::TopDialog), EARNING_UPGRADE};
+            case UpgradeChoice::None:
+                break;
+        }
+        return std::nullopt;
+    };
+    const auto candidate = find(choice);
+    const auto* profile = GameView::Profile();
+    if (!candidate || !candidate->button || !profile) return nullptr;
+    const std::int32_t level = candidate->kind.LevelOf(*profile);
+    if (candidate->kind.IsAtTop(level) || !Vantrel::Util::Parameter::Datas::IsOverCost(level)) return nullptr;
+    return &candidate->button->GetSceneObject();
+}
+
+engine::SceneObject* CollectButton(CollectChoice choice) {
+    using namespace Vantrel::UI;
+    engine::Component* button = choice == CollectChoice::X5
+                                    ? static_cast<engine::Component*>(FindInDialog<ButtonVideoCollect>(DialogId::ResultDialog))
+                                    : FindInDialog<ButtonCollect>(DialogId::ResultDialog);
+    return button ? &button->GetSceneObject() : nullptr;
+}
+}  // namespace
+
+void AutoplayBot::BeforeFrame(const GameView::Snapshot& state) {
+    if (state.isPlaying && !state.isGameOver) {
+        // In the goal area the game steers no more.
+        if (!state.isGoaled) Steer();
+        return;
+    }
+    if (finger_.IsDown()) {
+        finger_.Release();
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (state.dialog == DialogId::ResultDialog)
+        OnResult();
+    else if (state.dialog == DialogId::TopDialog && state.gameIsReady && !state.isGameOver && GameView::Player())
+        OnHomeScreen();
+}
+
+void AutoplayBot::Steer() {
+    auto* player = GameView::Player();
+    if (!player || !player->PlayerGameObject) return;
+    const engine::Transform& steered = player->PlayerGameObject->GetTransform();
+    if (!finger_.IsDown()) {
+        // The run controller takes the finger's first position and the player object's place as the origin.
+        finger_.Press(STEERING_ORIGIN);
+        steeringOrigin_ = STEERING_ORIGIN;
+        steeringStartX_ = steered.GetLocalPosition().x;
+        return;
+    }
+    SteeringBot::Player view;
+    view.x = steered.GetPosition().x;
+    view.y = player->GetTransform().GetPosition().y;
+    view.offsetX = view.x - steered.GetLocalPosition().x;
+    if (const auto* profile = GameView::Profile()) view.crowd = profile->CurrentOwnDiskCount();
+    const float target = SteeringBot::TargetLocalX(CourseMap::Read(), view);
+    const float pixels = (target - steeringStartX_) * Vantrel::Controller::PlayerController::STEERING_PIXELS_PER_UNIT;
+    finger_.MoveTo({steeringOrigin_.x + pixels, steeringOrigin_.y});
+}
+
+void AutoplayBot::OnHomeScreen() {
+    if (engine::SceneObject* upgrade = AffordableUpgrade(buy_)) {
+        TapAndWait(Vantrel::UI::ScreenCentreOf(*upgrade), FRAMES_BETWEEN_TAPS);
+        return;
+    }
+    TapAndWait(START_TAP, FRAMES_BETWEEN_TAPS);
+}
+
+void AutoplayBot::OnResult() {
+    if (engine::SceneObject* button = CollectButton(collect_))
+        TapAndWait(Vantrel::UI::ScreenCentreOf(*button), FRAMES_BETWEEN_COLLECT_TAPS);
+}
+
+void AutoplayBot::TapAndWait(glm::vec2 position, int frames) {
+    finger_.Tap(position);
+    waitFrames_ = frames;
+}
+
+}  // namespace app

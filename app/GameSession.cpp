@@ -1,0 +1,37 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+
+#include "app/GameStartup.h"
+#include "app/RunTrace.h"
+#include "app/ScriptedInput.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+GameSession::~GameSession() { engine::Log::SetSink(nullptr); }
+
+bool GameSession::Start(std::optional<std::uint32_t> seed) {
+    engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Error) ++errors_;
+        static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
+        std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
+    });
+    if (!StartUpGame(seed)) return false;
+    if (!world_.LoadSceneNow("MainScene")) {
+        std::fputs("gatefall: the scene \"MainScene\" could not be loaded\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+GameView::Snapshot GameSession::Frame() {
+    if (script_) script_->Apply(frame_, world_.GetInput());
+    world_.Frame(FRAME_SECONDS);
+    GameView::Snapshot state = GameView::Take();
+    if (trace_) trace_->Write(frame_, state);
+    ++frame_;
+    return state;
+}
+
+}  // namespace app

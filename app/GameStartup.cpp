@@ -1,0 +1,27 @@
+#include "app/GameStartup.h"
+
+#include <cstdio>
+
+#include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
+#include "game/GameComponents.h"
+#include "game/services/NotificationManager.h"
+#include "game/util/PrefsSettings.h"
+
+namespace app {
+
+bool StartUpGame(std::optional<std::uint32_t> seed) {
+    engine::Preferences::Install(engine::Preferences::Open(engine::Preferences::DefaultFile()));
+    auto settings = Vantrel::Util::PrefsSettings::LoadOrCreate();
+    if (!settings) {
+        std::fprintf(stderr, "gatefall: %s\n", settings.error.c_str());
+        return false;
+    }
+    Vantrel::Util::PrefsSettings::Install(*settings.settings);
+    CommonLibrary::NotificationManager::Initialize();
+    Vantrel::RegisterGameComponents();
+    if (seed) engine::Random::Seed(*seed);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/manager/DialogId.h"
+
+namespace Vantrel::Controller {
+class PlayerController;
+}
+namespace Vantrel::Model {
+class Player;
+}
+
+namespace app {
+
+// What a headless driver reads of the running game, each frame, through the game's own objects.
+namespace GameView {
+// The run controller on the object tagged "Player"; null while no game scene is loaded.
+Vantrel::Controller::PlayerController* Player();
+// The profile; null before the profile component exists.
+Vantrel::Model::Player* Profile();
+// The dialog in front, if any.
+std::optional<Vantrel::Manager::DialogId> CurrentDialog();
+// Humans on the course that have not been hit.
+int LivingHumans();
+// The stage of this scene load: its number for "Stage_N", else its object's name; empty without one.
+std::string StageName();
+
+// One frame's state, as the trace writes it and the bot reads it.
+struct Snapshot {
+    double gameTime = 0;
+    bool gameIsReady = false, isPlaying = false, isGoaled = false, isGameOver = false, isPlayerWon = false,
+         isColidingGate = false;
+    std::int32_t crowd = 0;
+    int livingHumans = 0;
+    float ballY = 0, ballVelocityY = 0, playerX = 0, cameraY = 0, fieldOfView = 0;
+    std::optional<Vantrel::Manager::DialogId> dialog;
+    std::int32_t coins = 0, goalGates = 0;
+};
+Snapshot Take();
+}  // namespace GameView
+
+}  // namespace app

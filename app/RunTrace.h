@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameView.h"
+
+namespace app {
+
+// One JSON object per frame, one per line: the frame, the game time, the run-state flags, the
+// crowd, the ball, the player object's steering, the camera, the dialog in front and the run's
+// coin and bonus-gate counters.
+class RunTrace {
+public:
+    // False when `file` cannot be written; Error() says why.
+    bool Open(const std::filesystem::path& file);
+    const std::string& Error() const { return error_; }
+
+    void Write(long long frame, const GameView::Snapshot& snapshot);
+
+private:
+    std::ofstream out_;
+    std::string error_;
+};
+
+}  // namespace app
