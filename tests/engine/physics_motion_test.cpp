@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "tests/engine/physics_fixture.h"
@@ -13,6 +14,7 @@ struct ForceCase {
     ForceMode mode;
     glm::vec3 expected;  // velocity after one step from rest
 };
+void PrintTo(const ForceCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr float kMass = 2.0f;
 constexpr glm::vec3 kForce{3.0f, -6.0f, 1.5f};
