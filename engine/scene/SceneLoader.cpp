@@ -11,6 +11,15 @@ namespace {
 constexpr const char* kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "id", "position",
                                        "rotation", "scale", "components", "children", "prefab", "set"};
 
+// A tree deeper than this is a broken file; building it would exhaust the stack.
+constexpr int kMaxDepth = 100;
+
+int Depth(const Transform& transform) {
+    int depth = 1;
+    for (const Transform* t = transform.GetParent(); t; t = t->GetParent()) ++depth;
+    return depth;
+}
+
 struct PendingFields {
     Component* component;
     const ComponentType* type;
@@ -152,6 +161,11 @@ SceneObject* BuildNode(World& world, const Json& node, Transform* parent, LoadCo
     }
     if (auto children = node.find("children"); children != node.end()) {
         if (!children->is_array()) context.Error(where + "/children", "\"children\" must be an array");
+        if (Depth(object.GetTransform()) == kMaxDepth) {
+            context.Error(where + "/children", "objects nest at most " + std::to_string(kMaxDepth) +
+                                                   " levels deep; these children are left out");
+            return &object;
+        }
         for (std::size_t i = 0; children->is_array() && i < children->size(); ++i)
             BuildNode(world, (*children)[i], &object.GetTransform(), context, pending,
                       where + "/children/" + std::to_string(i));
