@@ -114,6 +114,26 @@ TEST_F(BadAssetTest, WrongFieldKeepsItsDefaultAndTheRestLoads) {
     EXPECT_EQ(log.errors.size(), 1u) << log.AllErrors();
 }
 
+TEST_F(BadAssetTest, TreeNestedTooDeepIsCutWithAnError) {
+    testing_probe::LogCapture log;
+    std::string text;
+    constexpr int kLevels = 100000;
+    for (int i = 0; i < kLevels; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < kLevels; ++i) text += "]}";
+    WriteAsset("Prefabs/Deep.json", text);
+    UseTempAssets();
+
+    SceneObject* deep = Instantiate("Prefabs/Deep");
+    ASSERT_NE(deep, nullptr);
+    int depth = 1;
+    for (const Transform* t = &deep->GetTransform(); !t->GetChildren().empty(); t = t->GetChildren()[0]) ++depth;
+    EXPECT_EQ(depth, 100);
+    EXPECT_NE(log.AllErrors().find("Deep.json: /children/0/children/0/"), std::string::npos);
+    EXPECT_NE(log.AllErrors().find("objects nest at most 100 levels deep"), std::string::npos);
+    ExpectWorldStillUsable(world, "deep tree");
+}
+
 TEST_F(BadAssetTest, BrokenFileIsReportedAgainOnEveryAttempt) {
     testing_probe::LogCapture log;
     WriteAsset("Prefabs/Bad.json", "{");
