@@ -90,7 +90,6 @@ bool ContactTracker::WasRetired(const Pair& pair) const {
            std::binary_search(retiredBeforeStep_.begin(), retiredBeforeStep_.end(), pair.IdB());
 }
 
-// Safe only for colliders that were not retired before this step: those may be gone.
 bool ContactTracker::InSimulation(const Pair& pair) const {
     return pair.a->simId_ == pair.IdA() && pair.b->simId_ == pair.IdB();
 }
@@ -98,11 +97,11 @@ bool ContactTracker::InSimulation(const Pair& pair) const {
 void ContactTracker::Deliver(const Pair& pair, Event event) {
     const bool trigger = pair.IsTrigger();
     if (!trigger && event == Event::Continue) return;
+    // A begin or continue happened in this step: both sides hear it, even when the first
+    // handler takes a collider out. An end is not told for a collider that has left.
+    if (event == Event::End && !InSimulation(pair)) return;
     const int index = static_cast<int>(event);
-    // A handler may take either collider out of the simulation; then the pair says no more.
-    if (!InSimulation(pair)) return;
     Notify(*pair.a, *pair.b, pair.point, pair.normal, trigger, index);
-    if (!InSimulation(pair)) return;
     Notify(*pair.b, *pair.a, pair.point, -pair.normal, trigger, index);
 }
 

@@ -35,6 +35,7 @@ private:
 
     void Gather(btDispatcher& dispatcher);
     void Deliver(const Pair& pair, Event event);
+    // Safe only for colliders that were not retired before this step: those may be gone.
     bool InSimulation(const Pair& pair) const;
     bool WasRetired(const Pair& pair) const;
 

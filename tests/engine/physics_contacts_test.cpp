@@ -100,6 +100,18 @@ TEST_F(FallThroughSlab, DestroyedObjectReportsNoEnd) {
     EXPECT_EQ(slab->events.size(), seen);
 }
 
+TEST_F(FallThroughSlab, BothSidesHearTheBeginWhenTheBodysOwnHandlerDestroysItsBody) {
+    // As a human does when it strikes a gate floor: whichever side is told first, the slab
+    // still hears of the strike, and the pair then ends silently.
+    struct DiesOnContact : Component {
+        void OnTriggerBegin(Collider&) override { GetSceneObject().GetWorld().Destroy(*GetComponent<PhysicsBody>()); }
+    };
+    ball->GetSceneObject().AddComponent<DiesOnContact>();
+    Step(60);
+    EXPECT_EQ(slab->events, Events{"TriggerBegin Ball"});
+    EXPECT_EQ(ball->events, Events{"TriggerBegin Slab"});
+}
+
 TEST_F(FallThroughSlab, HandlerThatDestroysTheOtherSideEndsThatPairSilently) {
     struct Killer : Component {
         void OnTriggerBegin(Collider& other) override { GetSceneObject().GetWorld().Destroy(other.GetSceneObject()); }
