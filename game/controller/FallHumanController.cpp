@@ -1,0 +1,174 @@
+#include "game/controller/FallHumanController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/controller/ChainSawController.h"
+#include "game/controller/GateController.h"
+#include "game/controller/PendulumController.h"
+#include "game/controller/PlayerController.h"
+#include "game/controller/RunProfile.h"
+#include "game/util/AppUtil.h"
+
+namespace Vantrel::Controller {
+namespace {
+// A critically damped follow of `target`; `velocity` carries over between calls.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float k = omega * deltaTime;
+    const float e = 1.0f / (1.0f + k + 0.48f * k * k + 0.235f * k * k * k);
+    const float change = current - target;
+    const float m = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * m) * e;
+    float result = target + (change + m) * e;
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
+
+template <class Hazard>
+bool IsArmed(const engine::SceneObject& object) {
+    const Hazard* hazard = object.GetComponent<Hazard>();
+    if (!hazard) engine::Log::Error("\"" + object.GetName() + "\" is tagged \"" + object.GetTag() + "\" but has no controller");
+    return hazard && !hazard->isPassed;
+}
+}  // namespace
+
+FallHumanController::FallHumanController() {
+    RegisterSequence("hitObstacle", [this] { return hitObstacle(); });
+    RegisterSequence("DestroyObject", [this] { return DestroyObject(); });
+}
+
+void FallHumanController::OnStart() {
+    randomizeX = 0.0f;
+    isHit = false;
+    followTfm = engine::FindWithTag("PlayerContainer");
+    playerTransform = engine::FindWithTag("Player");
+    playerController = playerTransform ? playerTransform->GetComponent<PlayerController>() : nullptr;
+    if (!followTfm || !playerController)
+        engine::Log::Error("FallHumanController: the scene needs objects tagged \"PlayerContainer\" and \"Player\"");
+    if (AppUtil::IS_PLAYING) {
+        if (ParentGameObject && playerTransform) {
+            engine::Transform& parent = ParentGameObject->GetTransform();
+            parent.SetPosition({playerTransform->GetTransform().GetPosition().x, parent.GetPosition().y, 0.0f});
+        }
+        if (FallHumanGameObject)
+            engine::Tween::MoveLocalX(FallHumanGameObject->GetTransform(),
+                                      engine::Random::Range(-ADDED_SHIFT_RANGE, ADDED_SHIFT_RANGE), ADDED_SHIFT_TIME);
+        isFirstHuman = false;
+    } else {
+        isFirstHuman = true;
+    }
+    isAnimatorDiabled = false;
+}
+
+void FallHumanController::OnFixedStep() {
+    if (!AppUtil::IS_PLAYING || !playerTransform || !followTfm || !ParentGameObject) return;
+    moveSpeed = GetTransform().GetPosition().y - playerTransform->GetTransform().GetPosition().y;
+    targetPos = followTfm->GetTransform().TransformPoint({randomizeX, 0.0f, 0.0f});
+    moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
+    engine::Transform& parent = ParentGameObject->GetTransform();
+    const float dt = engine::Time::FixedDelta();
+    const float x = SmoothDamp(parent.GetPosition().x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
+    parent.SetPosition({x, parent.GetPosition().y, 0.0f});
+    if (!isAnimatorDiabled) StartRunning();
+    if (isHit || !bodyGameObjectRigidBody) return;
+    if (bodyGameObjectRigidBody->GetVelocity().y > maxspeed)
+        bodyGameObjectRigidBody->AddForce({0.0f, fallAcceralation, 0.0f}, engine::ForceMode::Force);
+}
+
+void FallHumanController::StartRunning() {
+    isAnimatorDiabled = true;
+    if (bodyGameObjectAnimator) {
+        bodyGameObjectAnimator->SetTrigger("StartRunning");
+        bodyGameObjectAnimator->speed = engine::Random::Range(ANIMATOR_SPEED_MIN, ANIMATOR_SPEED_MAX);
+    }
+    if (bodyGameObjectRigidBody) {
+        bodyGameObjectRigidBody->maxAngularVelocity = static_cast<float>(MAXIMUM_ROTATION_POWER);
+        auto torque = [] {
+            return static_cast<float>(engine::Random::Range(-MAXIMUM_ROTATION_POWER, MAXIMUM_ROTATION_POWER));
+        };
+        const float a = torque(), b = torque(), c = torque();
+        bodyGameObjectRigidBody->AddTorque({a, b, c}, engine::ForceMode::Force);
+    }
+    if (isFirstHuman && FallHumanGameObject && ParentGameObject) {
+        const float rise = STARTING_RISE_PER_OFFSET * std::abs(FallHumanGameObject->GetTransform().GetPosition().x);
+        engine::Tween::MoveLocalY(ParentGameObject->GetTransform(), rise, STARTING_RISE_TIME)
+            .SetRelative()
+            .SetEase(engine::Ease::OutExpo);
+    }
+}
+
+void FallHumanController::OnTriggerBegin(engine::Collider& other) {
+    const engine::SceneObject& object = other.GetSceneObject();
+    if (object.CompareTag("Gate")) {
+        const GateController* gate = object.GetComponent<GateController>();
+        if (gate && !gate->isBreaked && !isHit) hitFloor();
+    } else if (object.CompareTag("ChainSaw")) {
+        if (!isHit && IsArmed<ChainSawController>(object)) StartSequence("hitObstacle");
+    } else if (object.CompareTag("Pendulum")) {
+        if (!isHit && IsArmed<PendulumController>(object)) StartSequence("hitObstacle");
+    } else if (object.CompareTag("Goal")) {
+        maxspeed = MAXSPEED_AFTER_GOAL;
+    }
+}
+
+void FallHumanController::hitFloor() {
+    // A dying human is counted off once; the gates may still pick it while it keeps its tag.
+    if (isHit) return;
+    RunProfile::LowerCrowdCount();
+    if (playerController) {
+        playerController->CameraFoV();
+        playerController->UpdateHumanCount();
+    }
+    RemoveBody();
+    PlayDeathEffect();
+    isHit = true;
+    if (playerController) playerController->Vibrate();
+    StartSequence("DestroyObject");
+}
+
+engine::Sequence FallHumanController::hitObstacle() {
+    if (isHit) co_return;
+    isHit = true;
+    RemoveBody();
+    RunProfile::LowerCrowdCount();
+    if (playerController) {
+        playerController->CameraFoV();
+        playerController->UpdateHumanCount();
+        playerController->Vibrate();
+    }
+    PlayDeathEffect();
+    co_await engine::Seconds(DESTROY_DELAY);
+    GetSceneObject().SetTag("FallenHuman");
+    if (engine::Transform* parent = GetTransform().GetParent()) engine::Destroy(&parent->GetSceneObject());
+}
+
+engine::Sequence FallHumanController::DestroyObject() {
+    co_await engine::Seconds(DESTROY_DELAY);
+    if (engine::Transform* parent = GetTransform().GetParent()) engine::Destroy(&parent->GetSceneObject());
+    GetSceneObject().SetTag("FallenHuman");
+}
+
+void FallHumanController::RemoveBody() {
+    engine::Destroy(bodyGameObjectRigidBody);
+    if (bodyGameObject) bodyGameObject->SetActive(false);
+}
+
+void FallHumanController::PlayDeathEffect() {
+    if (auto* effect = GetComponent<engine::ParticleEffect>()) effect->Play();
+}
+
+}  // namespace Vantrel::Controller

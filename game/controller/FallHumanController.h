@@ -1,0 +1,82 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Fields.h"
+
+namespace Vantrel::Controller {
+
+class PlayerController;
+
+// One human of the crowd: falls beside the ball under a force of its own, drifts after the
+// crowd's container, and dies on an unbroken gate floor or an armed hazard. Sits on the object
+// tagged "FallHuman"; its parent is the object removed at death.
+class FallHumanController : public engine::Component {
+public:
+    static constexpr float FALL_ACCERALATION = -96.2f;
+    static constexpr float MAXSPEED_BEFORE_GOAL = -22.5f;
+    static constexpr float MAXSPEED_AFTER_GOAL = -28.5f;
+    static constexpr float MOVE_SPEED_CAP = 10.0f;
+    static constexpr float SMOOTH_TIME_FACTOR = 1.6f;  // times moveSpeed times the step length
+    static constexpr float ADDED_SHIFT_RANGE = 4.0f;   // sideways shift of a human added in the run
+    static constexpr float ADDED_SHIFT_TIME = 0.25f;
+    static constexpr float ANIMATOR_SPEED_MIN = 0.1f;
+    static constexpr float ANIMATOR_SPEED_MAX = 1.0f;
+    static constexpr int MAXIMUM_ROTATION_POWER = 180;
+    static constexpr float STARTING_RISE_PER_OFFSET = 2.0f;
+    static constexpr float STARTING_RISE_TIME = 4.0f;
+    static constexpr double DESTROY_DELAY = 0.5;
+
+    bool isHit = false;
+    bool isFirstHuman = false;  // already there when the run started
+    float fallAcceralation = FALL_ACCERALATION;
+    float maxspeed = MAXSPEED_BEFORE_GOAL;
+
+    // Set in the template.
+    engine::Ref<engine::SceneObject> bodyGameObject;  // the visible body
+    engine::Ref<engine::Animator> bodyGameObjectAnimator;
+    engine::Ref<engine::PhysicsBody> bodyGameObjectRigidBody;
+    engine::Ref<engine::SceneObject> FallHumanGameObject;  // shifted sideways at spawn
+    engine::Ref<engine::SceneObject> ParentGameObject;     // moved sideways every physics step
+
+    FallHumanController();
+
+    // Death on a gate floor: counted off at once, removed DESTROY_DELAY later.
+    void hitFloor();
+
+    static void Fields(engine::FieldList<FallHumanController>& f) {
+        f.Add("bodyGameObject", &FallHumanController::bodyGameObject);
+        f.Add("bodyGameObjectAnimator", &FallHumanController::bodyGameObjectAnimator);
+        f.Add("bodyGameObjectRigidBody", &FallHumanController::bodyGameObjectRigidBody);
+        f.Add("FallHumanGameObject", &FallHumanController::FallHumanGameObject);
+        f.Add("ParentGameObject", &FallHumanController::ParentGameObject);
+    }
+
+private:
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnTriggerBegin(engine::Collider& other) override;
+
+    // The first physics step in play: running animation, random spin, the starting humans' rise.
+    void StartRunning();
+    // The physics body goes and the visible body is hidden.
+    void RemoveBody();
+    void PlayDeathEffect();
+
+    engine::Sequence hitObstacle();
+    engine::Sequence DestroyObject();
+
+    engine::Ref<engine::SceneObject> followTfm;  // the object tagged "PlayerContainer"
+    float randomizeX = 0.0f;
+    float moveSpeed = 0.0f;
+    glm::vec3 velocity{0.0f};
+    bool isAnimatorDiabled = true;
+    engine::Ref<engine::SceneObject> playerTransform;  // the object tagged "Player"
+    engine::Ref<PlayerController> playerController;
+    glm::vec3 targetPos{0.0f};
+};
+
+}  // namespace Vantrel::Controller

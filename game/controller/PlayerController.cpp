@@ -1,0 +1,442 @@
+#include "game/controller/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroupFade.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextGraphic.h"
+#include "game/controller/CalculateGateController.h"
+#include "game/controller/FallHumanController.h"
+#include "game/controller/GateController.h"
+#include "game/controller/RunProfile.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/MoneyManager.h"
+#include "game/model/Player.h"
+#include "game/util/AppUtil.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+
+namespace Vantrel::Controller {
+namespace {
+using Manager::DialogId;
+using Manager::DialogManager;
+
+constexpr const char* IS_BUTTON_TAP_TOP = "IS_BUTTON_TAP_TOP";
+constexpr const char* KEY_ISVIBRATION = "KEY_ISVIBRATION";
+
+// A home-screen control took the touch: the flag swallows this one touch event.
+bool SwallowedByHomeScreenControl() {
+    if (!EncryptedPlayerPrefs::LoadBool(IS_BUTTON_TAP_TOP, false)) return false;
+    EncryptedPlayerPrefs::SaveString(IS_BUTTON_TAP_TOP, "False");
+    return true;
+}
+
+int DialogCount() {
+    DialogManager* dialogs = DialogManager::Instance();
+    return dialogs ? dialogs->GetDialogCount() : 0;
+}
+
+void LogIgnoredTouch() {
+    DialogManager* dialogs = DialogManager::Instance();
+    const DialogId current = dialogs ? dialogs->GetCurrentDialogId() : DialogId::TopDialog;
+    engine::Log::Info("touch ignored while " + std::string(Manager::DialogIdName(current)) + " is open");
+}
+
+// The field of view that shows a crowd of `count`.
+float FieldOfViewFor(std::int32_t count) {
+    if (count < 2) return PlayerController::FIELD_OF_VIEW_BASE;
+    const float widened = (count - 1) * PlayerController::FIELD_OF_VIEW_PER_HUMAN + PlayerController::FIELD_OF_VIEW_BASE;
+    return std::min(widened, PlayerController::FIELD_OF_VIEW_CAP);
+}
+
+engine::Tween TweenFieldOfView(engine::Camera& camera, float target, float duration) {
+    return engine::Tween::Float([&camera] { return camera.fieldOfView; },
+                                [&camera](float value) { camera.fieldOfView = value; }, target, duration)
+        .BindTo(camera);
+}
+}  // namespace
+
+PlayerController::PlayerController() {
+    RegisterSequence("AimOperation", [this] { return AimOperation(); });
+    RegisterSequence("WaitForVibrateEnabled", [this] { return WaitForVibrateEnabled(); });
+    RegisterSequence("ReachedGoalArea", [this] { return ReachedGoalArea(); });
+    RegisterSequence("HitGoalBlock", [this] { return HitGoalBlock(); });
+    RegisterSequence("HitEndWall", [this] { return HitEndWall(); });
+}
+
+// ---- Preparing the level ----
+
+void PlayerController::OnCreate() {
+    engine::Log::SetEnabled(false);
+    engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+    AppUtil::IS_PLAYING = false;
+    AppUtil::IS_GOALED = false;
+    AppUtil::IS_PLAYER_WON = false;
+    AppUtil::IS_COLIDING_GATE = false;
+}
+
+void PlayerController::OnStart() {
+    isHolding = false;
+    Model::Player* player = RunProfile::Get();
+    if (currentLevel && player) currentLevel->text = std::to_string(player->LevelCount());
+    Manager::MoneyManager::blockDestroyMoney = 0;
+    CorrectedCoinInLevel = 0;
+    BreakedGoalGateCounteInLevel = 0;
+    isAddedInitialFallHumans = false;
+    ShowInitialFallHumans();
+    MainCamera = engine::Camera::Main();
+    if (MainCamera)
+        cameraAdjuster = MainCamera->GetTransform().GetLocalPosition().y;
+    else
+        engine::Log::Error("PlayerController: no camera on an object tagged \"MainCamera\"");
+    setStage();
+    isVibrating = false;
+}
+
+void PlayerController::ShowInitialFallHumans() {
+    Model::Player* player = RunProfile::Get();
+    if (!player) return;
+    const std::int32_t power = player->LevelPower();
+    auto slot = [this](std::int32_t number) -> engine::SceneObject* {
+        const auto index = static_cast<std::size_t>(number - 1);
+        return index < InitialHuman.size() ? InitialHuman[index].Get() : nullptr;
+    };
+    const bool newSlotInRange = 1 <= power && power <= STARTING_HUMAN_SLOTS;
+    for (std::int32_t i = 0; i <= power; ++i) {
+        if (1 <= i && i <= STARTING_HUMAN_SLOTS)
+            if (engine::SceneObject* shown = slot(i)) shown->SetActive(true);
+        if (isAddedInitialFallHumans && newSlotInRange)
+            if (engine::SceneObject* added = slot(power))
+                if (auto* effect = added->GetComponentInChildren<engine::ParticleEffect>()) effect->Play();
+    }
+    isAddedInitialFallHumans = true;
+}
+
+void PlayerController::setStage() {
+    Model::Player* player = RunProfile::Get();
+    int n = player ? player->LevelCount() : 1;
+    if (n >= FIRST_RANDOM_STAGE_LEVEL) n = engine::Random::Range(1, STAGE_COUNT + 1);
+    if (ProgressGauge) ProgressGauge->SetFillAmount(0.0f);
+    engine::Destroy(currentStage);
+    currentStage = engine::Instantiate(STAGE_PATH + std::to_string(n));
+    StartPosY = GetTransform().GetPosition().y;
+    if (engine::SceneObject* goal = engine::FindWithTag("Goal")) {
+        GoalPosY = goal->GetTransform().GetPosition().y;
+    } else {
+        engine::Log::Error(std::string("PlayerController: stage ") + STAGE_PATH + std::to_string(n) +
+                           " has no active object tagged \"Goal\"");
+        GoalPosY = StartPosY;
+    }
+    LevelDistance = StartPosY - GoalPosY;
+    const auto humans = static_cast<std::int32_t>(engine::FindObjectsWithTag("FallHumanParent").size());
+    if (humans == 0) engine::Log::Info("PlayerController: no object is tagged \"FallHumanParent\"");
+    RunProfile::SetCrowdCount(humans);
+    UpdateHumanCount();
+}
+
+void PlayerController::UpdateHumanCount() {
+    if (CountText) CountText->text = std::to_string(RunProfile::CrowdCount());
+}
+
+// ---- Touches and steering ----
+
+void PlayerController::OnUpdate() {
+    const TouchInfo t = AppUtil::GetTouch();
+    if (AppUtil::IS_GAMEOVER) return;
+    if (t == TouchInfo::Ended)
+        SetTouchEnded();
+    else if (t == TouchInfo::Began)
+        SetTouchBegan();
+    if (!AppUtil::IS_PLAYING || AppUtil::IS_GAMEOVER) return;
+    if (ProgressGauge)
+        ProgressGauge->SetFillAmount(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance);
+
+    // The crowd is gone: the run ends.
+    if (RunProfile::CrowdCount() > 0) return;
+    if (!AppUtil::IS_GOALED && ballRigidBody) ballRigidBody->SetVelocity(glm::vec3(0.0f));
+    StartSequence(AppUtil::IS_PLAYER_WON ? "HitGoalBlock" : "HitEndWall");
+}
+
+bool PlayerController::IsCurrentDialog(DialogId id) {
+    DialogManager* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->isCurrentDialogId(id);
+}
+
+void PlayerController::SetTouchBegan() {
+    if (AppUtil::IS_GAMEOVER) return;
+    if (SwallowedByHomeScreenControl()) return;
+    if (DialogCount() == 0 || IsCurrentDialog(DialogId::TopDialog)) {
+        isHolding = true;
+        StartSequence("AimOperation");
+        return;
+    }
+    LogIgnoredTouch();
+}
+
+void PlayerController::SetTouchEnded() {
+    if (SwallowedByHomeScreenControl()) return;
+    if (DialogCount() > 0 && !IsCurrentDialog(DialogId::TopDialog)) {
+        LogIgnoredTouch();
+        return;
+    }
+    if (!AppUtil::IS_PLAYING) {
+        AppUtil::IS_PLAYING = true;
+        StartGame();
+    }
+    isHolding = false;
+}
+
+void PlayerController::StartGame() {
+    engine::Services::Analytics().GameStarted();
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::TopDialog);
+}
+
+engine::Sequence PlayerController::AimOperation() {
+    while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame();
+    const glm::vec2 origin = engine::Input::MousePosition();
+    if (!PlayerGameObject) co_return;
+    const glm::vec3 start = PlayerGameObject->GetTransform().GetLocalPosition();
+    while (engine::Input::GetMouseButton(0) && AppUtil::IS_PLAYING && !AppUtil::IS_GAMEOVER && !AppUtil::IS_GOALED &&
+           PlayerGameObject) {
+        const float x = std::clamp(start.x + (engine::Input::MousePosition().x - origin.x) / STEERING_PIXELS_PER_UNIT,
+                                   -STEERING_BOUND_X, STEERING_BOUND_X);
+        PlayerGameObject->GetTransform().SetLocalPosition({x, start.y, start.z});
+        co_await engine::NextFrame();
+    }
+}
+
+// ---- The fall and the camera ----
+
+void PlayerController::OnFixedStep() {
+    if (!AppUtil::IS_PLAYING || AppUtil::IS_GAMEOVER || !ballRigidBody) return;
+    const glm::vec3 f{0.0f, fallAcceralation, 0.0f};
+    if (isOnNotBreakedFloor) {
+        ballRigidBody->SetVelocity(glm::vec3(0.0f));
+        return;
+    }
+    if (ballRigidBody->GetVelocity().y > maxspeed)
+        ballRigidBody->AddForce(f, engine::ForceMode::Force);
+    else
+        fallAcceralation = FALL_ACCERALATION_AT_LIMIT;
+}
+
+void PlayerController::OnAfterUpdate() {
+    if (!AppUtil::IS_PLAYING || AppUtil::IS_GAMEOVER || !MainCamera || !ball) return;
+    engine::Transform& camera = MainCamera->GetTransform();
+    const glm::vec3 position = camera.GetPosition();
+    const float ballY = ball->GetTransform().GetPosition().y;
+    const float y = std::floor(ballY * CAMERA_HEIGHT_STEPS_PER_UNIT) / CAMERA_HEIGHT_STEPS_PER_UNIT + cameraAdjuster;
+    camera.SetPosition({position.x, y, position.z});
+}
+
+// ---- Contacts of the player object ----
+
+void PlayerController::OnTriggerBegin(engine::Collider& other) {
+    if (!AppUtil::IS_PLAYING) return;
+    const engine::SceneObject& object = other.GetSceneObject();
+    if (object.CompareTag("CalculateGate")) {
+        if (const auto* gate = object.GetComponent<CalculateGateController>())
+            CalculateGate(*gate);
+        else
+            engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
+    } else if (object.CompareTag("Gate")) {
+        isOnNotBreakedFloor = true;
+        CameraFoV();
+        AppUtil::IS_COLIDING_GATE = true;
+    } else if (object.CompareTag("ChainSaw")) {
+        isOnNotBreakedFloor = true;
+    } else if (object.CompareTag("Goal")) {
+        if (!AppUtil::IS_GAMEOVER) StartSequence("ReachedGoalArea");
+    } else if (object.CompareTag("GoalEnd")) {
+        if (!AppUtil::IS_GAMEOVER) StartSequence("HitGoalBlock");
+    } else if (object.CompareTag("EndWall")) {
+        StartSequence("HitEndWall");
+    }
+}
+
+void PlayerController::OnTriggerContinue(engine::Collider& other) {
+    if (!AppUtil::IS_PLAYING || !other.GetSceneObject().CompareTag("Gate")) return;
+    if (const auto* gate = other.GetSceneObject().GetComponent<GateController>()) isOnNotBreakedFloor = !gate->isBreaked;
+}
+
+void PlayerController::OnTriggerEnd(engine::Collider& other) {
+    if (!AppUtil::IS_PLAYING) return;
+    const engine::SceneObject& object = other.GetSceneObject();
+    if (object.CompareTag("Gate")) {
+        isOnNotBreakedFloor = false;
+        AppUtil::IS_COLIDING_GATE = false;
+    } else if (object.CompareTag("ChainSaw") || object.CompareTag("Pendulum")) {
+        isOnNotBreakedFloor = false;
+    }
+}
+
+void PlayerController::OnCollisionBegin(engine::Collision& collision) {
+    if (collision.sceneObject && collision.sceneObject->CompareTag("GoalBlock") && AppUtil::IS_PLAYING)
+        StartSequence("HitGoalBlock");
+}
+
+// ---- The crowd count at arithmetic gates ----
+
+void PlayerController::CalculateGate(const CalculateGateController& gate) {
+    const std::int32_t c = RunProfile::CrowdCount();
+    switch (gate.Kind()) {
+        case CalculateGateKind::Multiplication: {
+            const std::int64_t t = static_cast<std::int64_t>(gate.MultiplicationGateNumber) * c;
+            for (std::int64_t added = c; added < t; ++added) AddFallHuman();
+            ShowGainLabel(c);
+            break;
+        }
+        case CalculateGateKind::Division:
+            RemoveFallHumans(c / gate.DivisionGateNumber);
+            break;
+        case CalculateGateKind::Addition:
+            for (std::int32_t added = 0; added < gate.AdditionGateNumber; ++added) AddFallHuman();
+            ShowGainLabel(c);
+            break;
+        case CalculateGateKind::Subtraction:
+            RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
+            break;
+    }
+    CameraFoV();
+    UpdateHumanCount();
+    Vibrate();
+}
+
+void PlayerController::RemoveFallHumans(std::int32_t target) {
+    std::int32_t toRemove = RunProfile::CrowdCount() - target;
+    const auto tagged = engine::FindObjectsWithTag("FallHuman");
+    for (auto it = tagged.rbegin(); it != tagged.rend() && toRemove > 0; ++it) {
+        auto* human = (*it)->GetComponent<FallHumanController>();
+        if (!human || human->isHit) continue;
+        human->hitFloor();
+        --toRemove;
+    }
+    // Fewer living humans than the gate removes: the count still ends at the gate's result.
+    if (RunProfile::CrowdCount() != target) RunProfile::SetCrowdCount(target);
+}
+
+void PlayerController::AddFallHuman() {
+    engine::SceneObject* human = engine::Instantiate(FALL_HUMAN_TEMPLATE);
+    if (!human) return;
+    engine::Transform& transform = human->GetTransform();
+    if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
+    if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
+    const std::int32_t n = RunProfile::CrowdCount();
+    engine::Tween::MoveLocalY(transform, n * ADDED_HUMAN_RISE, ADDED_HUMAN_RISE_TIME)
+        .SetRelative()
+        .SetEase(engine::Ease::OutExpo);
+    RunProfile::SetCrowdCount(n + 1);
+}
+
+void PlayerController::ShowGainLabel(std::int32_t countBefore) {
+    if (!plusOneCount) return;
+    if (auto* label = plusOneCount->GetComponent<engine::RichText>())
+        label->text = "+" + std::to_string(RunProfile::CrowdCount() - countBefore);
+    engine::Transform& transform = plusOneCount->GetTransform();
+    auto* group = plusOneCount->GetComponent<engine::CanvasGroup>();
+    engine::Tween::MoveLocalY(transform, GAIN_LABEL_START_Y, 0.0f);
+    if (group) engine::FadeCanvasGroup(*group, 1.0f, 0.0f);
+    engine::Tween::MoveLocalY(transform, GAIN_LABEL_RISE, GAIN_LABEL_TIME).SetRelative();
+    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME);
+}
+
+// ---- Crowd feedback ----
+
+void PlayerController::CameraFoV() {
+    if (AppUtil::IS_GOALED || !MainCamera) return;
+    TweenFieldOfView(*MainCamera, FieldOfViewFor(RunProfile::CrowdCount()), FIELD_OF_VIEW_TIME);
+}
+
+void PlayerController::Vibrate() {
+    if (isVibrating || !engine::Services::Haptics().SupportsVibration() ||
+        !EncryptedPlayerPrefs::LoadBool(KEY_ISVIBRATION, true))
+        return;
+    isVibrating = true;
+    engine::Services::Haptics().Selection();
+    StartSequence("WaitForVibrateEnabled");
+}
+
+engine::Sequence PlayerController::WaitForVibrateEnabled() {
+    co_await engine::Seconds(VIBRATE_LOCK_SECONDS);
+    isVibrating = false;
+}
+
+// ---- End of the run ----
+
+engine::Sequence PlayerController::ReachedGoalArea() {
+    AppUtil::IS_GOALED = true;
+    AppUtil::IS_PLAYER_WON = true;
+    fallAcceralation = GOAL_FALL_ACCERALATION;
+    maxspeed = GOAL_MAXSPEED;
+    if (MainCamera) {
+        TweenFieldOfView(*MainCamera, GOAL_FIELD_OF_VIEW, GOAL_TWEEN_TIME);
+        engine::Tween::Rotate(MainCamera->GetTransform(), {GOAL_CAMERA_EULER_X, GOAL_CAMERA_EULER_Y, 0.0f},
+                              GOAL_TWEEN_TIME);
+    }
+    engine::Tween::Float([this] { return cameraAdjuster; }, [this](float value) { cameraAdjuster = value; },
+                         GOAL_CAMERA_ADJUSTER, GOAL_TWEEN_TIME)
+        .BindTo(*this);
+    if (PlayerGameObject) engine::Tween::MoveX(PlayerGameObject->GetTransform(), GOAL_PLAYER_X, GOAL_TWEEN_TIME);
+    co_return;
+}
+
+engine::Sequence PlayerController::HitGoalBlock() {
+    AppUtil::IS_PLAYING = false;
+    AppUtil::IS_GAMEOVER = true;
+    AppUtil::IS_GOALED = true;
+    AppUtil::IS_PLAYER_WON = true;
+    if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
+    co_await engine::Seconds(RESULT_DELAY_AFTER_WIN);
+    EndGame();
+}
+
+engine::Sequence PlayerController::HitEndWall() {
+    if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
+    AppUtil::IS_PLAYING = false;
+    AppUtil::IS_GAMEOVER = true;
+    AppUtil::IS_GOALED = false;
+    AppUtil::IS_PLAYER_WON = false;
+    co_await engine::Seconds(RESULT_DELAY_AFTER_LOSS);
+    EndGame();
+}
+
+void PlayerController::EndGame() {
+    Model::Player* player = RunProfile::Get();
+    if (player) player->SetPlayCount(player->PlayCount() + 1);
+    if (AppUtil::IS_PLAYER_WON) {
+        engine::Services::Analytics().GameFinished(SCORE_WON);
+        if (player) player->SetLevelCount(player->LevelCount() + 1);
+        Manager::MoneyManager::blockDestroyMoney += CorrectedCoinInLevel;
+    } else {
+        engine::Services::Analytics().GameFinished(SCORE_LOST);
+    }
+    DialogManager* dialogs = DialogManager::Instance();
+    engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
+    auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;
+    if (!canvas) {
+        engine::Log::Error("PlayerController: the result dialog has no canvas to put in front of the camera");
+        return;
+    }
+    canvas->worldCamera = MainCamera;
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->planeDistance = RESULT_PLANE_DISTANCE;
+}
+
+}  // namespace Vantrel::Controller
