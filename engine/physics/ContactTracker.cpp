@@ -39,6 +39,7 @@ void ForEachListener(const Collider& receiver, F&& call) {
     if (body && &body->GetSceneObject() != &own) notify(body->GetSceneObject());
 }
 
+// `event` indexes the handler tables: begin, continue, end (solid pairs have no continue).
 void Notify(Collider& receiver, Collider& other, const glm::vec3& point, const glm::vec3& normal, bool trigger,
             int event) {
     static constexpr void (Component::*kTriggerEvents[])(Collider&) = {

@@ -117,57 +117,60 @@ bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
 
 void PhysicsBody::Rebuild() {
     LeaveSimulation();
-    const int layer = PhysicsWorld::LayerOf(GetSceneObject(), true);
-    built_ = {EffectiveMass(), isKinematic, layer};
+    built_ = {EffectiveMass(), isKinematic, PhysicsWorld::LayerOf(GetSceneObject(), true)};
     std::vector<Collider*> solids, triggers;
     for (Collider* c : colliders_) {
         c->RecordBuilt();
         (c->isTrigger ? triggers : solids).push_back(c);
     }
-    const Transform& own = GetTransform();
-    sim_ = std::make_unique<SimObject>();
-    sim_->body = this;
-    sim_->layer = layer;
-    sim_->colliders = solids.empty() ? triggers : solids;
-    sim_->BuildShape(own);
+    // A body with solid colliders pushes with them and carries its triggers as riders; a body
+    // of triggers only is one trigger object.
+    const bool solid = !solids.empty();
+    sim_ = MakePart(solid ? solids : triggers);
+    sim_->object = MakeRigidBody(solid);
+    physics_->Insert(*sim_);
+    if (solid)
+        for (Collider* trigger : triggers) AddRider(*trigger);
+    shapeDirty_ = false;
+}
 
-    const btScalar simMass = isKinematic ? 0 : built_.mass;
-    btVector3 inertia(0, 0, 0);
-    if (!isKinematic) {
-        if (sim_->colliders.empty())
-            inertia = btVector3(1, 1, 1) * (kBareInertiaPerMass * built_.mass);
-        else
-            sim_->shape->calculateLocalInertia(simMass, inertia);
-    }
+std::unique_ptr<SimObject> PhysicsBody::MakePart(std::vector<Collider*> colliders) {
+    auto part = std::make_unique<SimObject>();
+    part->body = this;
+    part->layer = built_.layer;
+    part->colliders = std::move(colliders);
+    part->BuildShape(GetTransform());
+    return part;
+}
+
+std::unique_ptr<btRigidBody> PhysicsBody::MakeRigidBody(bool solid) const {
+    const btScalar simMass = built_.isKinematic ? 0 : built_.mass;
+    btVector3 inertia(0, 0, 0);  // a kinematic body has none: only its transform moves it
+    if (!built_.isKinematic && sim_->colliders.empty())
+        inertia = btVector3(1, 1, 1) * (kBareInertiaPerMass * built_.mass);
+    else if (!built_.isKinematic)
+        sim_->shape->calculateLocalInertia(simMass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(simMass, nullptr, sim_->shape.get(), inertia);
-    info.m_startWorldTransform = WorldPose(own) * sim_->offset;
+    info.m_startWorldTransform = WorldPose(GetTransform()) * sim_->offset;
     auto rigid = std::make_unique<btRigidBody>(info);
     // Gyroscopic terms off: a spinning body keeps its spin until drag or contacts change it.
     rigid->setFlags(0);
     rigid->setActivationState(DISABLE_DEACTIVATION);
     int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
-    if (isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (solids.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (built_.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid->setCollisionFlags(flags);
-    sim_->object = std::move(rigid);
-    physics_->Insert(*sim_);
+    return rigid;
+}
 
-    if (solids.empty()) triggers.clear();
-    for (Collider* trigger : triggers) {
-        auto rider = std::make_unique<SimObject>();
-        rider->body = this;
-        rider->layer = layer;
-        rider->colliders = {trigger};
-        rider->BuildShape(own);
-        rider->object = std::make_unique<btCollisionObject>();
-        rider->object->setCollisionShape(rider->shape.get());
-        rider->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        rider->object->setActivationState(DISABLE_DEACTIVATION);
-        physics_->Insert(*rider);
-        riders_.push_back(std::move(rider));
-    }
-    shapeDirty_ = false;
+void PhysicsBody::AddRider(Collider& trigger) {
+    auto rider = MakePart({&trigger});
+    rider->object = std::make_unique<btCollisionObject>();
+    rider->object->setCollisionShape(rider->shape.get());
+    rider->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    rider->object->setActivationState(DISABLE_DEACTIVATION);
+    physics_->Insert(*rider);
+    riders_.push_back(std::move(rider));
 }
 
 void PhysicsBody::PlaceAtTransform() {
@@ -176,7 +179,7 @@ void PhysicsBody::PlaceAtTransform() {
     rigid.updateInertiaTensor();
 }
 
-void PhysicsBody::PlaceFollowers() {
+void PhysicsBody::PlaceRiders() {
     if (riders_.empty()) return;
     const btTransform pose = sim_->object->getWorldTransform() * sim_->offsetInverse;
     for (auto& rider : riders_) rider->object->setWorldTransform(pose * rider->offset);
@@ -208,7 +211,7 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
         ClearPending();
     else
         Integrate(gravity, dt);
-    PlaceFollowers();
+    PlaceRiders();
 }
 
 void PhysicsBody::FinishStep() {

@@ -9,6 +9,8 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/scene/Fields.h"
 
+class btRigidBody;
+
 namespace engine {
 
 class Collider;
@@ -68,8 +70,11 @@ private:
     void FinishStep();
     bool NeedsRebuild(bool moved, std::uint64_t lastSync) const;
     void Rebuild();
+    std::unique_ptr<SimObject> MakePart(std::vector<Collider*> colliders);
+    std::unique_ptr<btRigidBody> MakeRigidBody(bool solid) const;
+    void AddRider(Collider& trigger);
     void PlaceAtTransform();
-    void PlaceFollowers();
+    void PlaceRiders();
     void Integrate(const glm::vec3& gravity, float dt);
     void LeaveSimulation();
     void ClearPending();
