@@ -51,16 +51,16 @@ CourseSpan SwingSpanOf(const engine::SceneObject& object, const PendulumControll
 CourseMap CourseMap::Read() {
     CourseMap map;
     for (engine::SceneObject* object : engine::FindObjectsWithTag("CalculateGate"))
-        if (const auto* gate = object->GetComponent<CalculateGateController>(); gate && !gate->isPassed)
-            map.gates.push_back({SpanOf(*object), gate});
+        if (const auto* gate = object->GetComponent<CalculateGateController>())
+            map.gates.push_back({SpanOf(*object), gate, gate->isPassed});
     for (engine::SceneObject* object : engine::FindObjectsWithTag("ChainSaw"))
         if (const auto* saw = object->GetComponent<ChainSawController>(); saw && !saw->isPassed)
-            map.hazards.push_back({SpanOf(*object), HazardKind::Saw});
+            map.hazards.push_back({SpanOf(*object), true, true});
     for (engine::SceneObject* object : engine::FindObjectsWithTag("Pendulum"))
         if (const auto* pendulum = object->GetComponent<PendulumController>(); pendulum && !pendulum->isPassed)
-            map.hazards.push_back({SwingSpanOf(*object, *pendulum), HazardKind::Saw});
+            map.hazards.push_back({SwingSpanOf(*object, *pendulum), false, true});
     for (engine::SceneObject* object : engine::FindObjectsWithTag("EndWall"))
-        map.hazards.push_back({SpanOf(*object), HazardKind::Wall});
+        map.hazards.push_back({SpanOf(*object), true, false});
     for (CoinController* coin : engine::World::Current().FindObjectsOfType<CoinController>())
         if (!coin->isCorrected) map.coins.push_back(SpanOf(coin->GetSceneObject()));
     return map;

@@ -20,17 +20,18 @@ struct CourseSpan {
 struct CourseGate {
     CourseSpan span;
     const Vantrel::Controller::CalculateGateController* gate;
+    bool passed = false;  // the player has taken it
 };
 
-enum class HazardKind { Saw, Wall };  // a saw or pendulum kills humans; a wall ends the run
-
+// A chainsaw holds the player and kills humans, a pendulum kills humans, an end wall ends the run.
 struct CourseHazard {
     CourseSpan span;
-    HazardKind kind;
+    bool stopsPlayer;
+    bool killsHumans;
 };
 
 struct CourseMap {
-    std::vector<CourseGate> gates;      // arithmetic gates not passed yet
+    std::vector<CourseGate> gates;      // arithmetic gates
     std::vector<CourseHazard> hazards;  // chainsaws and pendulums still armed, end walls
     std::vector<CourseSpan> coins;      // coins not collected yet
 
