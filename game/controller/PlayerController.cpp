@@ -26,6 +26,7 @@
 #include "game/controller/CalculateGateController.h"
 #include "game/controller/FallHumanController.h"
 #include "game/controller/GateController.h"
+#include "game/controller/PhysicsLayers.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
@@ -90,6 +91,7 @@ void PlayerController::OnCreate() {
     AppUtil::IS_GOALED = false;
     AppUtil::IS_PLAYER_WON = false;
     AppUtil::IS_COLIDING_GATE = false;
+    PhysicsLayers::Apply(GetSceneObject().GetWorld());
 }
 
 void PlayerController::OnStart() {

@@ -7,11 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
+#include "game/controller/FallHumanController.h"
 #include "game/controller/PlayerController.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/PlayerDataManager.h"
@@ -73,6 +76,34 @@ protected:
     Vantrel::Model::Player& Profile() { return *Vantrel::Manager::PlayerDataManager::Instance()->Player(); }
     int Count() { return Profile().CurrentOwnDiskCount(); }
     Vantrel::Manager::DialogManager& Dialogs() { return *Vantrel::Manager::DialogManager::Instance(); }
+
+    std::vector<Vantrel::Controller::FallHumanController*> Humans() {
+        std::vector<Vantrel::Controller::FallHumanController*> humans;
+        for (engine::SceneObject* o : world->FindObjectsWithTag("FallHuman"))
+            humans.push_back(o->GetComponent<Vantrel::Controller::FallHumanController>());
+        return humans;
+    }
+    int LivingHumans() {
+        int living = 0;
+        for (auto* human : Humans()) living += human->isHit ? 0 : 1;
+        return living;
+    }
+
+    // A course object built in code: a trigger box tagged `tag` at `position`.
+    engine::SceneObject& MakeTrigger(const std::string& tag, glm::vec3 position = glm::vec3(0.0f, -500.0f, 0.0f)) {
+        engine::SceneObject& object = world->CreateObject(tag);
+        object.SetTag(tag);
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<engine::BoxCollider>().isTrigger = true;
+        return object;
+    }
+    static engine::Collider& ColliderOf(engine::SceneObject& object) { return *object.GetComponent<engine::Collider>(); }
+    engine::Collider& PlayerCollider() { return ColliderOf(Player().GetSceneObject()); }
+
+    // Delivers a trigger contact to `receiver` as the physics step would.
+    static void TriggerBegin(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerBegin(other); }
+    static void TriggerContinue(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerContinue(other); }
+    static void TriggerEnd(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerEnd(other); }
 
     engine::RecordingAnalytics& Analytics() {
         return static_cast<engine::RecordingAnalytics&>(engine::Services::Analytics());

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RichText.h"
+#include "game/controller/CalculateGateController.h"
+#include "tests/game/run_fixture.h"
+
+using Vantrel::Controller::CalculateGateController;
+using Vantrel::Controller::FallHumanController;
+
+class GateArithmeticTest : public RunFixture {
+protected:
+    struct Numbers {
+        int A = 0, M = 0, D = 0;
+    };
+
+    // The game scene with `count` starting humans, the run under way, no frame run yet.
+    void StartWithCrowd(int count) {
+        StartScene(EMPTY_STAGE, count);
+        AppUtil::IS_PLAYING = true;
+    }
+
+    CalculateGateController& MakeGate(Numbers n) {
+        engine::SceneObject& gate = MakeTrigger("CalculateGate");
+        auto& controller = gate.AddComponent<CalculateGateController>();
+        controller.AdditionGateNumber = n.A;
+        controller.MultiplicationGateNumber = n.M;
+        controller.DivisionGateNumber = n.D;
+        return controller;
+    }
+
+    void PassGate(CalculateGateController& gate) { TriggerBegin(Player(), ColliderOf(gate.GetSceneObject())); }
+
+    std::string GainLabel() { return Player().plusOneCount->GetComponent<engine::RichText>()->text; }
+    float GainLabelAlpha() { return Player().plusOneCount->GetComponent<engine::CanvasGroup>()->alpha; }
+};
+
+TEST_F(GateArithmeticTest, CountCrowdAndGainLabelFollowTheGate) {
+    struct Case {
+        const char* name;
+        Numbers gate;
+        int before;
+        int after;
+        const char* label;  // null: no gain label is shown
+    };
+    const Case cases[] = {
+        {"x3 from 3", {0, 3, 0}, 3, 9, "+6"},
+        {"x3 from 0", {0, 3, 0}, 0, 0, "+0"},
+        {"/2 from 7", {0, 0, 2}, 7, 3, nullptr},
+        {"-3 from 5", {-3, 0, 0}, 5, 2, nullptr},
+        {"-8 from 5", {-8, 0, 0}, 5, 0, nullptr},
+        {"+10 from 4", {10, 0, 0}, 4, 14, "+10"},
+        {"x2 and +5 multiplies", {5, 2, 0}, 3, 6, "+3"},
+        {"all zero changes nothing", {0, 0, 0}, 4, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        AppUtil::ResetFlags();
+        StartWithCrowd(c.before);
+        ASSERT_EQ(Count(), c.before);
+        PassGate(MakeGate(c.gate));
+        EXPECT_EQ(Count(), c.after);
+        EXPECT_EQ(Player().CountText->text, std::to_string(c.after));
+        EXPECT_EQ(LivingHumans(), c.after);
+        if (c.label) {
+            EXPECT_EQ(GainLabel(), c.label);
+            EXPECT_FLOAT_EQ(GainLabelAlpha(), 1.0f);
+        } else {
+            EXPECT_FLOAT_EQ(GainLabelAlpha(), 0.0f);
+        }
+    }
+}
+
+TEST_F(GateArithmeticTest, DivisionKillsTheSurplusSoCountAndCrowdAgree) {
+    StartWithCrowd(7);
+    PassGate(MakeGate({0, 0, 2}));
+    EXPECT_EQ(Count(), 3);
+    Frames(40);  // past the half second a dying human stays
+    EXPECT_EQ(static_cast<int>(world->FindObjectsWithTag("FallHuman").size()), 3);
+    EXPECT_EQ(static_cast<int>(world->FindObjectsWithTag("FallHumanParent").size()), 3);
+}
+
+TEST_F(GateArithmeticTest, SubtractionKillsTheLastHumansOfTheTaggedList) {
+    StartWithCrowd(5);
+    const auto before = Humans();
+    PassGate(MakeGate({-3, 0, 0}));
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i]->isHit, i >= 2) << "human " << i;
+}
+
+TEST_F(GateArithmeticTest, SubtractionPassesOverHumansAlreadyDying) {
+    StartWithCrowd(5);
+    PassGate(MakeGate({-2, 0, 0}));  // the last two are dying and keep their tag for a while
+    ASSERT_EQ(Humans().size(), 5u);
+    PassGate(MakeGate({-2, 0, 0}));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(LivingHumans(), 1);
+}
+
+TEST_F(GateArithmeticTest, TooFewLivingHumansAllDieAndTheCountEndsAtTheResult) {
+    StartWithCrowd(5);
+    Profile().SetCurrentOwnDiskCount(8);  // the count says more than the crowd holds
+    PassGate(MakeGate({-7, 0, 0}));
+    EXPECT_EQ(LivingHumans(), 0);
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(GateArithmeticTest, EmptiedCrowdEndsTheRunInTheNextFrame) {
+    StartWithCrowd(5);
+    PassGate(MakeGate({-8, 0, 0}));
+    EXPECT_TRUE(AppUtil::IS_PLAYING);
+    Frames(1);
+    EXPECT_FALSE(AppUtil::IS_PLAYING);
+    EXPECT_TRUE(AppUtil::IS_GAMEOVER);
+    EXPECT_FALSE(AppUtil::IS_PLAYER_WON);
+}
+
+TEST_F(GateArithmeticTest, AddedHumansRiseIntoAColumnAboveTheBall) {
+    StartWithCrowd(4);
+    PassGate(MakeGate({10, 0, 0}));
+    std::vector<engine::SceneObject*> added;
+    for (engine::Transform* child : Player().DiskContainer->GetTransform().GetChildren())
+        added.push_back(&child->GetSceneObject());
+    ASSERT_EQ(added.size(), 10u);
+    const float ballY = Player().ball->GetTransform().GetPosition().y;
+    std::vector<float> spawnY;
+    for (engine::SceneObject* human : added) {
+        EXPECT_FLOAT_EQ(human->GetTransform().GetPosition().y, ballY);
+        spawnY.push_back(human->GetTransform().GetPosition().y);
+    }
+    Frames(100);  // past the 1.6 s rise
+    for (std::size_t k = 0; k < added.size(); ++k)
+        EXPECT_NEAR(added[k]->GetTransform().GetPosition().y - spawnY[k], (4 + k) * 0.85f, 1e-4f) << "human " << k;
+}
+
+TEST_F(GateArithmeticTest, GainLabelRisesAndFades) {
+    StartWithCrowd(2);
+    PassGate(MakeGate({3, 0, 0}));
+    engine::Transform& label = Player().plusOneCount->GetTransform();
+    EXPECT_FLOAT_EQ(label.GetLocalPosition().y, -88.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(label.GetLocalPosition().y, -48.0f);
+    EXPECT_FLOAT_EQ(GainLabelAlpha(), 0.0f);
+}
+
+TEST_F(GateArithmeticTest, GateShowsItsKindAndShrinksOncePassed) {
+    struct Case {
+        Numbers gate;
+        const char* label;
+        const char* material;
+    };
+    const Case cases[] = {
+        {{0, 3, 0}, "x3", "Material/Gate_Positive"},  {{0, 0, 2}, "÷2", "Material/Gate_Negative"},
+        {{5, 0, 0}, "+5", "Material/Gate_Positive"},  {{-5, 0, 0}, "-5", "Material/Gate_Negative"},
+        {{0, 0, 0}, "-1", "Material/Gate_Negative"},  {{4, 2, 3}, "x2", "Material/Gate_Positive"},
+    };
+    StartWithCrowd(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CalculateGateController& gate = MakeGate(c.gate);
+        engine::SceneObject& model = world->CreateObject("Model", &gate.GetTransform());
+        auto& renderer = model.AddComponent<engine::MeshRenderer>();
+        engine::SceneObject& text = world->CreateObject("Label", &gate.GetTransform());
+        gate.gateGameObject = &model;
+        gate.GateGameObject = &model;
+        gate.HpTextTop = &text.AddComponent<engine::RichText>();
+        Frames(1);
+        EXPECT_EQ(gate.HpTextTop->text, c.label);
+        EXPECT_EQ(renderer.GetMaterial().path, c.material);
+
+        TriggerBegin(gate, PlayerCollider());
+        EXPECT_TRUE(gate.isPassed);
+        Frames(7);
+        EXPECT_EQ(model.GetTransform().GetLocalScale(), glm::vec3(0.0f));
+    }
+}
+
+TEST_F(GateArithmeticTest, GateIgnoresThePlayerBeforeTheRun) {
+    StartScene(EMPTY_STAGE, 3);
+    CalculateGateController& gate = MakeGate({0, 3, 0});
+    Frames(1);
+    TriggerBegin(gate, PlayerCollider());
+    TriggerBegin(Player(), ColliderOf(gate.GetSceneObject()));
+    EXPECT_FALSE(gate.isPassed);
+    EXPECT_EQ(Count(), 3);
+}
