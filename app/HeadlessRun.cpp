@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
+#include "app/GameStartup.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -14,7 +15,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 
 int RunHeadless(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    if (options.seed) engine::Random::Seed(*options.seed);
+    if (!StartUpGame(options.seed)) return 1;
 
     engine::World world;
     if (!world.LoadSceneNow(options.scene)) {

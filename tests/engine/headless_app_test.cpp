@@ -75,11 +75,11 @@ struct AppCase {
 };
 
 TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
+    // Every run keeps its profile in a folder of the test, never in the user's own.
     const std::string dataDir = (std::filesystem::path(::testing::TempDir()) / "gatefall-app-data").string();
     const AppCase cases[] = {
         {"the game scene", {"--headless", "--scene", "MainScene", "--frames", "30"}, {}, 0, "MainScene: 30 frames", ""},
-        {"seed and data folder",
-         {"--headless", "--frames", "2", "--seed", "7", "--data-dir", dataDir}, {}, 0, "MainScene: 2 frames", ""},
+        {"with a seed", {"--headless", "--frames", "2", "--seed", "7"}, {}, 0, "MainScene: 2 frames", ""},
         {"missing scene", {"--headless", "--scene", "NoSuchScene", "--frames", "5"}, {}, 1, "",
          "Scenes/NoSuchScene.json"},
         {"bad scene", {"--headless", "--scene", "Broken"}, {kFixtureAssets}, 1, "",
@@ -91,7 +91,9 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
         {"help", {"--help"}, {}, 0, "--frames N", ""},
     };
     for (const AppCase& c : cases) {
-        const Outcome outcome = RunGatefall(c.arguments, c.environment);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), {"--data-dir", dataDir});
+        const Outcome outcome = RunGatefall(arguments, c.environment);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name << "\n" << outcome.err;
         EXPECT_NE(outcome.out.find(c.inOut), std::string::npos) << c.name << ": stdout was\n" << outcome.out;
         if (c.inErr.empty())
