@@ -236,6 +236,33 @@ TEST_F(PhysicsTest, StaticTriggerMovedOntoABodyBegins) {
     EXPECT_EQ(log.events, Events{"TriggerBegin Coin"});
 }
 
+TEST_F(PhysicsTest, ColliderChangesTakeEffectInTheNextStep) {
+    struct Change {
+        const char* what;
+        void (*apply)(SceneObject& coin);
+    };
+    const Change changes[] = {
+        {"radius", [](SceneObject& coin) { coin.GetComponent<SphereCollider>()->radius = 2; }},
+        {"scale", [](SceneObject& coin) { coin.GetTransform().SetLocalScale(glm::vec3(4.0f)); }},
+        {"center", [](SceneObject& coin) { coin.GetComponent<SphereCollider>()->center = {-2, 0, 0}; }},
+    };
+    for (const Change& change : changes) {
+        World fresh;
+        SceneObject& ball = fresh.CreateObject("Ball");
+        ball.AddComponent<PhysicsBody>().useGravity = false;
+        ball.AddComponent<SphereCollider>();
+        auto& log = ball.AddComponent<ContactLog>();
+        SceneObject& coin = fresh.CreateObject("Coin");
+        coin.GetTransform().SetPosition({2, 0, 0});
+        coin.AddComponent<SphereCollider>().isTrigger = true;
+        fresh.Frame(kStep);
+        ASSERT_TRUE(log.events.empty()) << change.what;
+        change.apply(coin);
+        fresh.Frame(kStep);
+        EXPECT_EQ(log.events, Events{"TriggerBegin Coin"}) << change.what;
+    }
+}
+
 TEST_F(PhysicsTest, ColliderAddedToABodyMovesWithIt) {
     Slab("Slab", -3);
     SceneObject& ball = MakeObject("Ball");

@@ -80,6 +80,17 @@ TEST_F(PhysicsTest, TorqueGoesThroughTheInertiaTensorForForceAndImpulse) {
     }
 }
 
+TEST_F(PhysicsTest, MassChangedByCodeCountsFromTheNextForce) {
+    SceneObject& block = MakeObject("CenterCube");
+    PhysicsBody& body = FloatingBody(block);
+    Box(block, glm::vec3(1.0f));
+    Step();
+    body.mass = 4;
+    body.AddForce({0, 8, 0}, ForceMode::Impulse);
+    Step();
+    EXPECT_FLOAT_EQ(body.GetVelocity().y, 2);
+}
+
 TEST_F(PhysicsTest, MaximumAngularVelocityHoldsAfterALargeTorque) {
     SceneObject& human = MakeObject("Human");
     PhysicsBody& body = FloatingBody(human);
