@@ -35,7 +35,7 @@ void UpgradeButtonBase::UpdateDisabuleButton() {
     Model::Player* player = CurrentPlayer(*this);
     if (!player) return;
     const std::int32_t level = kind.LevelOf(*player);
-    const UpgradeLook& look = kind.LookFor(level, level < kind.topLevel && Datas::IsOverCost(level));
+    const UpgradeLook& look = kind.LookFor(level, !kind.IsAtTop(level) && Datas::IsOverCost(level));
     if (buttonCommon) buttonCommon->sprite = engine::Sprite::Load(look.buttonCommonSprite);
     if (buttonUpgrade) buttonUpgrade->sprite = engine::Sprite::Load(look.buttonUpgradeSprite);
     if (!textCost) return;
@@ -48,7 +48,7 @@ void UpgradeButtonBase::Levelup() {
     Model::Player* player = CurrentPlayer(*this);
     if (!player) return;
     const std::int32_t level = kind.LevelOf(*player);
-    if (level >= kind.topLevel || !Datas::IsOverCost(level)) return;
+    if (kind.IsAtTop(level) || !Datas::IsOverCost(level)) return;
     PlaySceneParticle(kind.particleName);
     // Money first: the looks follow the money with the old level, then the new level.
     player->SetMoney(player->Money() - Datas::GetCost(level));

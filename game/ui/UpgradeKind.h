@@ -22,10 +22,10 @@ struct UpgradeKind {
     void SetLevel(Model::Player& player, std::int32_t value) const { (player.*setLevel)(value); }
     const Model::Player::IntProperty& ObservableLevel(const Model::Player& player) const { return *(player.*observableLevel); }
 
-    bool CanBuy(std::int32_t current, bool affordable) const { return affordable && current < topLevel; }
-    // `affordable` is only asked below the top level.
+    bool IsAtTop(std::int32_t current) const { return current >= topLevel; }
+    // `affordable` only counts below the top level.
     const UpgradeLook& LookFor(std::int32_t current, bool affordable) const {
-        if (current >= topLevel) return *topLook;
+        if (IsAtTop(current)) return *topLook;
         return affordable ? AFFORDABLE_LOOK : NOT_AFFORDABLE_LOOK;
     }
 };

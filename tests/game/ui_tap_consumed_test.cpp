@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/ui/ButtonVibration.h"
+#include "tests/game/ui_fixture.h"
+
+using Vantrel::Manager::DialogId;
+
+// The home screen over a run controller, as the game scene starts.
+class TapConsumedTest : public UiFixture {
+protected:
+    TapConsumedTest() {
+        AddRunController();
+        top = Show(DialogId::TopDialog);
+        Frames(1);
+    }
+    // The run announces its start and puts the home screen away (a crowd-less stand-in run
+    // may end at once, so the playing flag tells nothing afterwards).
+    bool RunStarted() const {
+        return !dialogs->GetDialog(DialogId::TopDialog) && !Analytics().events.empty() &&
+               Analytics().events.front() == engine::AnalyticsEvent{engine::AnalyticsEvent::Kind::GameStarted, {}};
+    }
+    // A point of the home screen where no control is.
+    static constexpr glm::vec2 kOpenScreen{540.0f, 1250.0f};
+
+    engine::SceneObject* top = nullptr;
+};
+
+TEST_F(TapConsumedTest, TouchOnTheOpenScreenStartsTheRun) {
+    TapAt(kOpenScreen);
+    EXPECT_TRUE(RunStarted());
+}
+
+// The control acts in the frame's UI events, before the run controller reads the same
+// touch's end, so its flag swallows that end.
+TEST_F(TapConsumedTest, TapOnAHomeScreenControlDoesNotStartTheRun) {
+    Tap(Find<Vantrel::UI::ButtonVibration>(top)->GetSceneObject());
+    EXPECT_FALSE(AppUtil::IS_PLAYING);
+    EXPECT_TRUE(dialogs->isCurrentDialogId(DialogId::TopDialog));
+    EXPECT_EQ(Stored("IS_BUTTON_TAP_TOP"), "False");
+    TapAt(kOpenScreen);
+    EXPECT_TRUE(RunStarted());
+}
