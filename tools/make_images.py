@@ -467,9 +467,9 @@ def images():
         "ribbon": lambda: ribbon(700, 200, hex_color("#FFCF4A"), hex_color("#FF9900"), hex_color("#C96A00")),
         "ribbon_failed": lambda: ribbon(700, 200, hex_color("#B9C2CF"), hex_color("#7C8796"), hex_color("#545E6C")),
         "glow": lambda: glow(512, hex_color("#FFF4B0")),
-        # Progress gauge of the run: 8:1.
-        "gauge_back": lambda: gauge(640, 80, None, None, (1, 1, 1, 0.9)),
-        "gauge_fill": lambda: gauge(640, 80, hex_color("#8CF06A"), hex_color("#2DB43C"), None),
+        # Progress gauge of the run: 18:1.
+        "gauge_back": lambda: gauge(1440, 80, None, None, (1, 1, 1, 0.9)),
+        "gauge_fill": lambda: gauge(1440, 80, hex_color("#8CF06A"), hex_color("#2DB43C"), None),
     }
 
 
