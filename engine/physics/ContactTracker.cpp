@@ -106,14 +106,15 @@ void ContactTracker::Deliver(const Pair& pair, Event event) {
     Notify(*pair.b, *pair.a, pair.point, -pair.normal, trigger, index);
 }
 
-void ContactTracker::Update(btDispatcher& dispatcher) {
-    Gather(dispatcher);
-    retiredBeforeStep_.swap(retired_);
-    retired_.clear();
-    std::sort(retiredBeforeStep_.begin(), retiredBeforeStep_.end());
-
+void ContactTracker::DeliverChanges(bool triggers) {
+    auto skip = [triggers](const std::vector<Pair>& pairs, std::size_t& k) {
+        while (k < pairs.size() && pairs[k].IsTrigger() != triggers) ++k;
+    };
     std::size_t i = 0, j = 0;
-    while (i < previous_.size() || j < current_.size()) {
+    while (true) {
+        skip(previous_, i);
+        skip(current_, j);
+        if (i == previous_.size() && j == current_.size()) return;
         if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
             if (!WasRetired(previous_[i])) Deliver(previous_[i], Event::End);
             ++i;
@@ -124,6 +125,15 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
             ++i;
         }
     }
+}
+
+void ContactTracker::Update(btDispatcher& dispatcher) {
+    Gather(dispatcher);
+    retiredBeforeStep_.swap(retired_);
+    retired_.clear();
+    std::sort(retiredBeforeStep_.begin(), retiredBeforeStep_.end());
+    DeliverChanges(true);
+    DeliverChanges(false);
     previous_.swap(current_);
 }
 

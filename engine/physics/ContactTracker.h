@@ -12,7 +12,8 @@ class Collider;
 
 // Turns each step's touching collider pairs into begin/continue/end events. The pairs of a
 // step are read once from Bullet's contact manifolds, sorted by key and compared with the
-// previous step's, so events come in the same order on every run.
+// previous step's, so events come in the same order on every run: trigger pairs first, then
+// solid pairs, each by key.
 class ContactTracker {
 public:
     // The collider left the simulation: its pairs go without an end event.
@@ -34,6 +35,8 @@ private:
     enum class Event { Begin, Continue, End };
 
     void Gather(btDispatcher& dispatcher);
+    // Begins, continues and ends of the trigger pairs, or of the solid pairs, in key order.
+    void DeliverChanges(bool triggers);
     void Deliver(const Pair& pair, Event event);
     // Safe only for colliders that were not retired before this step: those may be gone.
     bool InSimulation(const Pair& pair) const;

@@ -211,6 +211,21 @@ TEST_F(PhysicsTest, TriggerOfABodyWithSolidCollidersRidesAlongAndPushesNothing) 
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0, 0.05f);  // the solid sphere rests on the block
 }
 
+TEST_F(PhysicsTest, TriggerEventsOfAStepComeBeforeItsCollisionEvents) {
+    SceneObject& block = MakeObject("Block", {0, 0, 1});  // joins before the zone
+    Box(block, {4, 4, 1});
+    SceneObject& zone = MakeObject("Zone");
+    Box(zone, {4, 4, 4}, true);
+    SceneObject& mover = MakeObject("Mover", {0, 20, 0});
+    mover.AddComponent<PhysicsBody>().isKinematic = true;
+    Sphere(mover);
+    auto& log = mover.AddComponent<ContactLog>();
+    Step();
+    mover.GetTransform().SetPosition({0, 0, 0.5f});
+    Step();
+    EXPECT_EQ(log.events, Events({"TriggerBegin Zone", "CollisionBegin Block"}));
+}
+
 TEST_F(PhysicsTest, KinematicBodyReportsContactsWithStaticTriggers) {
     SceneObject& slab = Slab("Gate", 0);
     auto& gateLog = slab.AddComponent<ContactLog>();
