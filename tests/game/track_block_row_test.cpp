@@ -372,3 +372,25 @@ TEST_F(BlockRowTest, WithoutARowTemplateEachRowIsReportedAndCheckpointsStillStan
     EXPECT_NE(engine::Find("checkpoint_1"), nullptr);
     EXPECT_NE(engine::Find("checkpoint_2"), nullptr);
 }
+
+TEST_F(BlockRowTest, HidingAndRemovingWithNothingLeftOnlyReports) {
+    Start();
+    for (int row = 0; row < 68; ++row) floor->deleteBlockRow();
+    EXPECT_TRUE(engine::FindObjectsWithTag("block_row").empty());
+    logLines.clear();
+    floor->deleteBlockRow();
+    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_TRUE(engine::FindObjectsWithTag("block_row").empty());
+
+    for (int k = 0; k < 3; ++k) floor->deleteBase();
+    Frames(1);
+    EXPECT_TRUE(engine::FindObjectsWithTag("base").empty());
+    EXPECT_EQ(engine::Find("checkpoint_1"), nullptr);
+    EXPECT_EQ(engine::Find("checkpoint_2"), nullptr);
+    logLines.clear();
+    floor->deleteBase();
+    Frames(1);
+    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_NE(engine::Find("FloorManager"), nullptr);
+    EXPECT_NE(engine::Find("BlockRowManager"), nullptr);
+}

@@ -1,0 +1,69 @@
+#if defined(GATEFALL_HAS_WINDOW)
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/DesktopApp.h"
+#include "game/GameComponents.h"
+#include "game/ui/Showroom.h"
+#include "tests/game/GameFixture.h"
+#include "tests/platform/PngImage.h"
+#include "tests/platform/VirtualDisplay.h"
+
+using engine::testing::PngImage;
+
+// The shipped track scenes drawn in the game window.
+class TrackScenesWindowTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GATEFALL_REQUIRE_DISPLAY();
+        Vantrel::RegisterGameComponents();
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    PngImage Screenshot(const std::string& name) {
+        engine::DesktopOptions options;
+        options.screenshot = folder / (name + ".png");
+        options.frames = 2;
+        EXPECT_EQ(engine::RunDesktop(*world, options), 0);
+        auto image = PngImage::Load(options.screenshot);
+        EXPECT_TRUE(image) << "no screenshot at " << options.screenshot;
+        return image.value_or(PngImage{});
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("gatefall-track-window-" + std::to_string(::getpid()) + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(TrackScenesWindowTest, TheTrackIsDrawnBelowTheCountdown) {
+    ASSERT_TRUE(world->LoadSceneNow("TrackScene"));
+    const PngImage image = Screenshot("track");
+    ASSERT_EQ(image.width, 540);
+    const glm::ivec3 floor = image.At(270, 800);  // the first base line, in front of the camera
+    EXPECT_GT(floor.g, floor.r + 60);
+    EXPECT_GT(floor.g, floor.b + 60);
+    const glm::ivec3 sky = image.At(40, 40);
+    EXPECT_GT(sky.b, sky.r + 40);
+    int white = 0;  // the time, white on the dark disc at the top
+    for (int y = 50; y < 120; ++y)
+        for (int x = 220; x < 320; ++x) {
+            const glm::ivec3 c = image.At(x, y);
+            white += c.r > 230 && c.g > 230 && c.b > 230;
+        }
+    EXPECT_GT(white, 300);
+}
+
+TEST_F(TrackScenesWindowTest, EachSlideShowsAnotherPicture) {
+    ASSERT_TRUE(world->LoadSceneNow("Showroom"));
+    const PngImage first = Screenshot("slide1");
+    engine::FindObjectOfType<Showroom>()->ChangeSlide(1);
+    const PngImage second = Screenshot("slide2");
+    EXPECT_GT(first.RowsWithContent(), 100);
+    EXPECT_GT(first.DifferentPixels(second), 540 * 960 / 20);
+}
+#endif
