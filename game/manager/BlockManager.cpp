@@ -31,12 +31,16 @@ void SetParticleMaterial(engine::ParticleEffect* effect, const engine::MaterialR
 }
 }  // namespace
 
-BlockManager::BlockManager() { RegisterSequence("ShowDamageEffet", [this] { return ShowDamageEffet(); }); }
+BlockManager::BlockManager() {
+    RegisterSequence("ShowDamageEffet", [this] { return ShowDamageEffet(); });
+}
 
 void BlockManager::OnStart() {
     // Fixed at the first start: a reused block keeps the setting of its first use.
     if (auto* collider = GetComponent<engine::Collider>()) collider->isTrigger = BLOCK_HP <= 0;
-    if (!StackingBlocks) engine::Log::Error("block \"" + GetSceneObject().GetName() + "\": no \"StackingBlocks\" set; hits show nothing");
+    if (!StackingBlocks)
+        engine::Log::Error("block \"" + GetSceneObject().GetName() +
+                           "\": no \"StackingBlocks\" set; hits show nothing");
 }
 
 void BlockManager::Damage() {
@@ -68,7 +72,8 @@ engine::MaterialRef BlockManager::LoadMaterialOrNull(std::string_view path) {
     const auto file = engine::Resources::Locate(path, ".json");
     const auto text = file && file->extension() == ".json" ? engine::Resources::LoadText(file->string()) : std::nullopt;
     if (!text || !IsMaterialFile(*text)) {
-        engine::Log::Warning("\"" + std::string(path) + "\" is not a material (expected a material JSON file); clearing");
+        engine::Log::Warning("\"" + std::string(path) +
+                             "\" is not a material (expected a material JSON file); clearing");
         return nullptr;
     }
     return engine::Material::Load(path);
@@ -77,7 +82,8 @@ engine::MaterialRef BlockManager::LoadMaterialOrNull(std::string_view path) {
 void BlockManager::setMaterial(int /*hp*/, std::string_view color) {
     auto* renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) {
-        engine::Log::Error("block \"" + GetSceneObject().GetName() + "\": no MeshRenderer to set \"" + std::string(color) + "\" on");
+        engine::Log::Error("block \"" + GetSceneObject().GetName() + "\": no MeshRenderer to set \"" +
+                           std::string(color) + "\" on");
         return;
     }
     renderer->SetMaterial(LoadMaterialOrNull(color));

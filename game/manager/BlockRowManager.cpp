@@ -31,7 +31,8 @@ engine::SceneObject* FindChild(engine::SceneObject& parent, std::string_view nam
     return nullptr;
 }
 
-void SetChildMaterial(engine::SceneObject& checkpoint, std::string_view childName, const engine::MaterialRef& material) {
+void SetChildMaterial(engine::SceneObject& checkpoint, std::string_view childName,
+                      const engine::MaterialRef& material) {
     engine::SceneObject* child = FindChild(checkpoint, childName);
     engine::MeshRenderer* renderer = child ? child->GetComponent<engine::MeshRenderer>() : nullptr;
     if (!renderer) {
@@ -60,7 +61,8 @@ void BlockRowManager::OnStart() {
     loopCount = 1;
     if (auto settings = Util::Parameter::CSVReader::LoadBlockSettingsList()) hpGrid = std::move(*settings);
     gridGapReported = hpGrid.empty();
-    if (hpGrid.empty()) engine::Log::Warning("BlockRowManager: no block settings grid was given; every row is placed without blocks");
+    if (hpGrid.empty())
+        engine::Log::Warning("BlockRowManager: no block settings grid was given; every row is placed without blocks");
     if (const auto* entry = engine::World::Current().GetSystem<engine::AssetCache>().Get(BEST_DISTANCE_PATH))
         bestDistance = entry->roots.front();
     newCheckpointPosZ = {};
@@ -70,10 +72,7 @@ void BlockRowManager::OnStart() {
     else
         engine::Log::Error("BlockRowManager: no floorManager set; no base lines are added for the rows");
     list_blockRow_ = {};
-    for (int i = 0; i < FIRST_CREATE_ROW_COUNT; ++i) {
-        CreateBlockRowSection(CheckPointCount);
-        ++CheckPointCount;
-    }
+    CreateSection(FIRST_CREATE_ROW_COUNT);
     CreateBestDistance();
 }
 
@@ -126,7 +125,8 @@ int BlockRowManager::GetHpArrayIndex(int row) {
 }
 
 std::int32_t BlockRowManager::GridValue(int index, int col) {
-    if (index >= 0 && col >= 0 && index < static_cast<int>(hpGrid.size()) && col < static_cast<int>(hpGrid[index].size()))
+    if (index >= 0 && col >= 0 && index < static_cast<int>(hpGrid.size()) &&
+        col < static_cast<int>(hpGrid[index].size()))
         return hpGrid[index][col];
     if (!gridGapReported) {
         gridGapReported = true;

@@ -14,7 +14,9 @@ namespace {
 std::string WholeSeconds(float seconds) { return std::to_string(static_cast<long long>(seconds)); }
 }  // namespace
 
-TimeManager::TimeManager() { RegisterSequence("ReadyToFire", [this] { return ReadyToFire(); }); }
+TimeManager::TimeManager() {
+    RegisterSequence("ReadyToFire", [this] { return ReadyToFire(); });
+}
 
 void TimeManager::OnStart() {
     isCreate = true;

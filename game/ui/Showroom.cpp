@@ -22,9 +22,8 @@ void Showroom::OnStart() {
         return;
     }
     if (!IsSlide(currentSlide, slides)) {
-        engine::Log::Error(where + "\"currentSlide\" " +
-                           std::to_string(currentSlide) + " is not a slide (expected 0 to " +
-                           std::to_string(slides.size() - 1) + "); starting at 0");
+        engine::Log::Error(where + "\"currentSlide\" " + std::to_string(currentSlide) +
+                           " is not a slide (expected 0 to " + std::to_string(slides.size() - 1) + "); starting at 0");
         currentSlide = 0;
     }
     PlaceSlide(currentSlide);

@@ -47,7 +47,8 @@ protected:
         rowTemplate = &world->CreateObject("block_row", &templates.GetTransform());
         rowTemplate->SetTag("block_row");
         for (int col = 1; col <= BlockRowManager::COL_COUNT; ++col)
-            world->CreateObject("block_" + std::to_string(col), &rowTemplate->GetTransform()).AddComponent<BlockManager>();
+            world->CreateObject("block_" + std::to_string(col), &rowTemplate->GetTransform())
+                .AddComponent<BlockManager>();
         world->CreateObject("base_line_1").SetTag("base");
         floor = &world->CreateObject("FloorManager").AddComponent<FloorManager>();
         floor->baseLine = &baseTemplate;
@@ -76,7 +77,8 @@ protected:
         return Row(row).GetTransform().GetChildren().at(static_cast<std::size_t>(col))->GetSceneObject();
     }
     int LogCount(std::string_view part) const {
-        return static_cast<int>(std::ranges::count_if(logLines, [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+        return static_cast<int>(
+            std::ranges::count_if(logLines, [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     static std::string PlateMaterial(const engine::SceneObject& checkpoint) {
         for (const engine::Transform* child : checkpoint.GetTransform().GetChildren())
@@ -93,7 +95,8 @@ protected:
 
 // Every cell 1 except where a test says otherwise.
 BlockRowManager::HpGrid OnesGrid() {
-    return BlockRowManager::HpGrid(BlockRowManager::ONE_LOOP_ROW, std::vector<std::int32_t>(BlockRowManager::COL_COUNT, 1));
+    return BlockRowManager::HpGrid(BlockRowManager::ONE_LOOP_ROW,
+                                   std::vector<std::int32_t>(BlockRowManager::COL_COUNT, 1));
 }
 
 TEST_F(BlockRowTest, StartBuildsTwoSectionsOnBaseLinesOneAndTwo) {
@@ -107,7 +110,8 @@ TEST_F(BlockRowTest, StartBuildsTwoSectionsOnBaseLinesOneAndTwo) {
         int row;
         const char* baseLine;
     };
-    for (const Case& c : {Case{0, "base_line_1"}, Case{33, "base_line_1"}, Case{34, "base_line_2"}, Case{67, "base_line_2"}}) {
+    for (const Case& c :
+         {Case{0, "base_line_1"}, Case{33, "base_line_1"}, Case{34, "base_line_2"}, Case{67, "base_line_2"}}) {
         SCOPED_TRACE(c.row);
         const engine::SceneObject& row = Row(c.row);
         EXPECT_EQ(row.GetName(), "block_row" + std::to_string(c.row + 1));
@@ -197,8 +201,8 @@ TEST_F(BlockRowTest, EachFurtherPassOfTheGridAdds78HitPointsToEveryBlock) {
         int hp;  // 0: no block
     };
     const Case cases[] = {
-        {0, 0, 5},     {0, 1, 0},     {679, 0, 9},    {680, 0, 83},  {680, 1, 0},
-        {680, 6, 84},  {1359, 0, 87}, {1360, 0, 161}, {1360, 1, 0},  {1361, 3, 157},
+        {0, 0, 5},    {0, 1, 0},     {679, 0, 9},    {680, 0, 83}, {680, 1, 0},
+        {680, 6, 84}, {1359, 0, 87}, {1360, 0, 161}, {1360, 1, 0}, {1361, 3, 157},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
@@ -256,7 +260,8 @@ TEST_F(BlockRowTest, EveryCheckpointDesignHasThePartsThatGetColoured) {
         EXPECT_EQ(checkpoint->GetName(), "checkpoint");
         for (const char* part : {"floor_plate", "BackgroundLeft", "BackgroundRight"}) {
             const auto& children = checkpoint->GetTransform().GetChildren();
-            const auto found = std::ranges::find_if(children, [&](const engine::Transform* t) { return t->GetSceneObject().GetName() == part; });
+            const auto found = std::ranges::find_if(
+                children, [&](const engine::Transform* t) { return t->GetSceneObject().GetName() == part; });
             ASSERT_NE(found, children.end()) << part;
             EXPECT_NE((*found)->GetSceneObject().GetComponent<engine::MeshRenderer>(), nullptr) << part;
         }

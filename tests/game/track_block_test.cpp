@@ -55,7 +55,8 @@ TEST_F(BlockTest, HitPointsDecideWhetherTheBlockIsSolid) {
         bool destroy;
         bool trigger;
     };
-    const Case cases[] = {{0, true, true, true}, {-2, true, true, true}, {1, false, true, false}, {2, false, false, false}};
+    const Case cases[] = {
+        {0, true, true, true}, {-2, true, true, true}, {1, false, true, false}, {2, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);
         BlockManager& block = MakeBlock(c.hp);

@@ -32,7 +32,8 @@ TEST_F(TrackScenesTest, TheTrackSceneBuildsTwoSectionsAndShowsTheFullTime) {
     ASSERT_TRUE(world->LoadSceneNow("TrackScene"));
     Frames(2);
     // The track has no home screen to open; the floor manager says so and carries on.
-    EXPECT_EQ(errors, std::vector<std::string>{"FloorManager: no DialogManager in the scene; the home screen stays closed"});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"FloorManager: no DialogManager in the scene; the home screen stays closed"});
     for (int k = 1; k <= 3; ++k) {
         const engine::SceneObject* base = engine::Find("base_line_" + std::to_string(k));
         ASSERT_NE(base, nullptr) << k;

@@ -35,9 +35,9 @@ protected:
         return image.value_or(PngImage{});
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("gatefall-track-window-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gatefall-track-window-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(TrackScenesWindowTest, TheTrackIsDrawnBelowTheCountdown) {

@@ -53,7 +53,8 @@ TEST_F(TimeManagerTest, TheLargeCountdownShowsFromElevenSecondsLeft) {
         bool shown;
         const char* text;
     };
-    const Case cases[] = {{12.0f, false, ""}, {11.01f, false, ""}, {11.0f, true, "11"}, {10.7f, true, "10"}, {0.4f, true, "0"}};
+    const Case cases[] = {
+        {12.0f, false, ""}, {11.01f, false, ""}, {11.0f, true, "11"}, {10.7f, true, "10"}, {0.4f, true, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeLeft);
         timeManager->backgroundCountdown->GetSceneObject().SetActive(false);
