@@ -4,17 +4,13 @@
 #include <chrono>
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopHaptics.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/EventPump.h"
-#include "engine/platform/GlContext.h"
-#include "engine/platform/Renderer.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 
@@ -27,29 +23,6 @@ constexpr float kMaxFrameTime = 1.0f / 3.0f;
 constexpr int kDefaultFrameRate = 60;
 constexpr Uint32 kPausedWaitMs = 100;
 
-// SDL and its font and image libraries for the life of the window.
-class SdlVideo {
-public:
-    SdlVideo() {
-        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (!ok_) error_ = std::string("SDL video does not start: ") + SDL_GetError();
-        if (ok_ && TTF_Init() != 0) Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
-        if (ok_ && !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Error(std::string("SDL_image: ") + IMG_GetError());
-    }
-    ~SdlVideo() {
-        if (!ok_) return;
-        IMG_Quit();
-        TTF_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-    bool Ok() const { return ok_; }
-    const std::string& Error() const { return error_; }
-
-private:
-    bool ok_ = false;
-    std::string error_;
-};
-
 double ClockSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void WaitForNextFrame(double frameStart, int targetFrameRate) {
@@ -60,23 +33,17 @@ void WaitForNextFrame(double frameStart, int targetFrameRate) {
 }  // namespace
 
 int RunDesktop(World& world, const DesktopOptions& options) {
-    SdlVideo video;
     std::string error;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlContext> context;
-    std::unique_ptr<Renderer> renderer;
-    if (video.Ok()) window = Window::Open({options.title, options.windowSize, false}, error);
-    else error = video.Error();
-    if (window) context = GlContext::Create(window->Handle(), error);
-    if (context) renderer = Renderer::Create(error);
-    if (!renderer) {
+    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false}, error);
+    if (!desktop) {
         Log::Error("no game window: " + error);
         return kExitNoDisplay;
     }
-    Log::Info("OpenGL " + context->Description());
+    Log::Info("OpenGL " + desktop->Context().Description());
+    const Window& window = desktop->GetWindow();
 
     world.GetInput().SetScreenSize(kReferenceResolution);
-    EventPump pump(world.GetInput(), window->Id(), window->Size());
+    EventPump pump(world.GetInput(), window.Id(), window.Size());
     const bool screenshot = !options.screenshot.empty();
     bool worldPaused = false, pauseToDeliver = false;
     int frames = 0;
@@ -111,9 +78,9 @@ int RunDesktop(World& world, const DesktopOptions& options) {
             if (auto* reminders = dynamic_cast<DesktopNotifications*>(&Services::Notifications()))
                 reminders->ShowDue(std::chrono::system_clock::now());
 
-        if (!pump.Invisible() || screenshot) renderer->DrawFrame(world, window->DrawableSize());
+        if (!pump.Invisible() || screenshot) desktop->Draw(world);
         if (screenshot && ++frames >= options.frames) return SaveScreenshot(options.screenshot) ? 0 : 1;
-        if (!pump.Invisible()) context->Present();
+        if (!pump.Invisible()) desktop->Context().Present();
 
         if (paused)
             SDL_WaitEventTimeout(nullptr, kPausedWaitMs);

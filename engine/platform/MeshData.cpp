@@ -7,12 +7,16 @@
 namespace engine {
 namespace {
 
-constexpr int kSlices = 24;
-constexpr int kStacks = 16;
+// Facets round the axis and from pole to pole.
+struct Detail {
+    int slices, stacks;
+};
+constexpr Detail kFine{24, 16};
+constexpr Detail kCoarse{12, 8};  // slices a multiple of 4, so the sizes stay exact
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::array<std::string_view, kPrimitiveKindCount> kNames = {"Cube",    "Sphere", "Cylinder",
-                                                                      "Capsule", "Plane",  "Quad"};
+constexpr std::array<std::string_view, kPrimitiveKindCount> kNames = {
+    "Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad", "SmallSphere", "SmallCapsule"};
 
 // One flat face: centre, normal, and two edge directions u, v with u x v = normal.
 void AddFace(MeshData& mesh, glm::vec3 centre, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
@@ -42,21 +46,21 @@ struct ProfilePoint {
 };
 
 // Sweeps a profile, listed from top to bottom, once around y.
-void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int slices) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    const auto ring = static_cast<std::uint32_t>(kSlices + 1);
+    const auto ring = static_cast<std::uint32_t>(slices + 1);
     for (std::size_t k = 0; k < profile.size(); ++k) {
         const ProfilePoint& p = profile[k];
-        for (int j = 0; j <= kSlices; ++j) {
-            const float phi = 2.0f * kPi * static_cast<float>(j) / kSlices;
+        for (int j = 0; j <= slices; ++j) {
+            const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
             const float c = std::cos(phi), s = std::sin(phi);
-            const glm::vec2 uv(static_cast<float>(j) / kSlices, static_cast<float>(k) / static_cast<float>(profile.size() - 1));
+            const glm::vec2 uv(static_cast<float>(j) / static_cast<float>(slices), static_cast<float>(k) / static_cast<float>(profile.size() - 1));
             mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
                                      glm::normalize(glm::vec3(p.normalOut * c, p.normalUp, p.normalOut * s)), uv});
         }
     }
     for (std::uint32_t k = 0; k + 1 < profile.size(); ++k) {
-        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSlices); ++j) {
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(slices); ++j) {
             const std::uint32_t a = base + k * ring + j, d = a + 1, b = a + ring, c = b + 1;
             // A ring of radius 0 (a pole) would make the triangle on its side degenerate.
             if (profile[k].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, d, c});
@@ -74,20 +78,20 @@ void AddArc(std::vector<ProfilePoint>& profile, float centreY, float from, float
     }
 }
 
-MeshData Sphere() {
+MeshData Sphere(Detail detail) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.0f, 0.0f, kPi, kStacks);
-    AddLathe(mesh, profile);
+    AddArc(profile, 0.0f, 0.0f, kPi, detail.stacks);
+    AddLathe(mesh, profile, detail.slices);
     return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(Detail detail) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, 0.0f, kPi / 2, kStacks / 2);
-    AddArc(profile, -0.5f, kPi / 2, kPi, kStacks / 2);
-    AddLathe(mesh, profile);
+    AddArc(profile, 0.5f, 0.0f, kPi / 2, detail.stacks / 2);
+    AddArc(profile, -0.5f, kPi / 2, kPi, detail.stacks / 2);
+    AddLathe(mesh, profile, detail.slices);
     return mesh;
 }
 
@@ -95,12 +99,12 @@ void AddDisc(MeshData& mesh, float y, bool facingUp) {
     const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::vec3 normal(0, facingUp ? 1.0f : -1.0f, 0);
     mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
-    for (int j = 0; j <= kSlices; ++j) {
-        const float phi = 2.0f * kPi * static_cast<float>(j) / kSlices;
+    for (int j = 0; j <= kFine.slices; ++j) {
+        const float phi = 2.0f * kPi * static_cast<float>(j) / kFine.slices;
         const float c = std::cos(phi), s = std::sin(phi);
         mesh.vertices.push_back({{0.5f * c, y, 0.5f * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
     }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSlices); ++j) {
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kFine.slices); ++j) {
         const std::uint32_t here = centre + 1 + j, next = here + 1;
         if (facingUp)
             mesh.indices.insert(mesh.indices.end(), {centre, next, here});
@@ -111,7 +115,7 @@ void AddDisc(MeshData& mesh, float y, bool facingUp) {
 
 MeshData Cylinder() {
     MeshData mesh;
-    AddLathe(mesh, {{0.5f, 1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 1.0f, 0.0f}});
+    AddLathe(mesh, {{0.5f, 1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 1.0f, 0.0f}}, kFine.slices);
     AddDisc(mesh, 1.0f, true);
     AddDisc(mesh, -1.0f, false);
     return mesh;
@@ -142,11 +146,13 @@ std::optional<PrimitiveKind> PrimitiveByName(std::string_view name) {
 MeshData BuildPrimitive(PrimitiveKind kind) {
     switch (kind) {
         case PrimitiveKind::Cube: return Cube();
-        case PrimitiveKind::Sphere: return Sphere();
+        case PrimitiveKind::Sphere: return Sphere(kFine);
         case PrimitiveKind::Cylinder: return Cylinder();
-        case PrimitiveKind::Capsule: return Capsule();
+        case PrimitiveKind::Capsule: return Capsule(kFine);
         case PrimitiveKind::Plane: return Plane();
         case PrimitiveKind::Quad: return Quad();
+        case PrimitiveKind::SmallSphere: return Sphere(kCoarse);
+        case PrimitiveKind::SmallCapsule: return Capsule(kCoarse);
     }
     return Cube();
 }

@@ -24,10 +24,12 @@ struct MeshData {
 // The built-in meshes, in the usual game-engine sizes: a unit cube, a sphere one across,
 // a cylinder and a capsule two high and one across (along y), a 10 x 10 plane facing +y,
 // and a unit quad in the xy plane facing -z (towards a camera that looks along +z).
-enum class PrimitiveKind { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
-inline constexpr int kPrimitiveKindCount = 6;
+// The small sphere and capsule have fewer facets, for the little parts of a crowd's models.
+enum class PrimitiveKind { Cube, Sphere, Cylinder, Capsule, Plane, Quad, SmallSphere, SmallCapsule };
+inline constexpr int kPrimitiveKindCount = 8;
 
-// "Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"; nullopt for any other name.
+// "Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad", "SmallSphere", "SmallCapsule";
+// nullopt for any other name.
 std::optional<PrimitiveKind> PrimitiveByName(std::string_view name);
 
 MeshData BuildPrimitive(PrimitiveKind kind);

@@ -16,12 +16,12 @@ using P = PrimitiveKind;
 using C = PartColor;
 
 const std::vector<ModelPart> kHuman = {
-    {P::Capsule, {0, 0.06f, 0}, {}, {}, {0.3f, 0.17f, 0.22f}, C::Material},             // body
-    {P::Sphere, {0, 0.35f, 0}, {}, {}, {0.26f, 0.26f, 0.26f}, C::Skin},                  // head
-    {P::Capsule, {-0.19f, 0.17f, 0}, {0, 0, -18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, 50},
-    {P::Capsule, {0.19f, 0.17f, 0}, {0, 0, 18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, -50},
-    {P::Capsule, {-0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, -45},
-    {P::Capsule, {0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, 45},
+    {P::SmallCapsule, {0, 0.06f, 0}, {}, {}, {0.3f, 0.17f, 0.22f}, C::Material},             // body
+    {P::SmallSphere, {0, 0.35f, 0}, {}, {}, {0.26f, 0.26f, 0.26f}, C::Skin},                  // head
+    {P::SmallCapsule, {-0.19f, 0.17f, 0}, {0, 0, -18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, 50},
+    {P::SmallCapsule, {0.19f, 0.17f, 0}, {0, 0, 18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, -50},
+    {P::SmallCapsule, {-0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, -45},
+    {P::SmallCapsule, {0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, 45},
 };
 
 const std::vector<ModelPart> kGateFloor = {

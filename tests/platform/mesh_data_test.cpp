@@ -60,14 +60,22 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveTest,
                                            PrimitiveCase{"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            PrimitiveCase{"Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            PrimitiveCase{"Plane", {-5, 0, -5}, {5, 0, 5}},
-                                           PrimitiveCase{"Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
+                                           PrimitiveCase{"Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+                                           PrimitiveCase{"SmallSphere", glm::vec3(-0.5f), glm::vec3(0.5f)},
+                                           PrimitiveCase{"SmallCapsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveNamesTest, OnlyTheKnownNamesArePrimitives) {
+    for (int k = 0; k < kPrimitiveKindCount; ++k) EXPECT_FALSE(BuildPrimitive(static_cast<PrimitiveKind>(k)).indices.empty());
     EXPECT_EQ(PrimitiveByName("Capsule"), PrimitiveKind::Capsule);
     EXPECT_FALSE(PrimitiveByName("cube"));
     EXPECT_FALSE(PrimitiveByName("Human"));
     EXPECT_FALSE(PrimitiveByName(""));
+}
+
+TEST(PrimitiveDetailTest, SmallKindsHaveFewerFacets) {
+    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallSphere).indices.size(), BuildPrimitive(PrimitiveKind::Sphere).indices.size() / 3);
+    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallCapsule).indices.size(), BuildPrimitive(PrimitiveKind::Capsule).indices.size() / 3);
 }
 
 TEST(PrimitiveFacingTest, PlaneFacesUpAndQuadFacesTheCamera) {

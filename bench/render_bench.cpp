@@ -1,0 +1,95 @@
+// The cost of drawing a frame of the crowd: the renderer gathers the world's meshes into
+// instanced batches and submits them, so the draw calls stay the same however many humans
+// fall. Runs in a hidden window on $DISPLAY, or in SDL's offscreen driver without one.
+#if defined(GATEFALL_HAS_WINDOW)
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/SceneCollector.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/RichText.h"
+
+namespace {
+
+engine::MaterialRef Colored(glm::vec4 color) {
+    auto material = std::make_shared<engine::Material>();
+    material->color = color;
+    return material;
+}
+
+// A stretch of course: a camera, a light, a gate floor with its label, coins, and the crowd.
+void BuildCourse(engine::World& world, int humans) {
+    engine::SceneObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.GetTransform().SetPosition({0, 4, -22});
+    camera.GetTransform().SetEulerAngles({12, 0, 0});
+    world.CreateObject("Light").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
+
+    auto add = [&world](const char* mesh, glm::vec3 position, glm::vec4 color) -> engine::SceneObject& {
+        engine::SceneObject& object = world.CreateObject(mesh);
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.material = Colored(color);
+        return object;
+    };
+    add("GateFloor", {0, -6, 0}, {0.95f, 0.35f, 0.3f, 1});
+    engine::SceneObject& label = world.CreateObject("HpText");
+    label.GetTransform().SetPosition({0, -6, -1.8f});
+    label.AddComponent<engine::RichText>().text = "250";
+    for (int i = 0; i < 5; ++i) add("Coin", {-4.0f + 2.0f * i, 6, 0}, {1, 1, 1, 1});
+    const std::array<glm::vec4, 4> shirts = {{{0.2f, 0.5f, 1, 1}, {1, 0.4f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {1, 0.8f, 0.2f, 1}}};
+    for (int i = 0; i < humans; ++i) {
+        engine::SceneObject& human =
+            add("Human", {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f}, shirts[static_cast<std::size_t>(i) % 4]);
+        auto& animator = human.AddComponent<engine::Animator>();
+        animator.transitions = {{"StartRunning", "Running"}};
+        animator.SetTrigger("StartRunning");
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto desktop = engine::DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
+    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
+
+    engine::World world;
+    BuildCourse(world, static_cast<int>(state.range(0)));
+    world.Frame(1.0f / 60);
+    for (auto _ : state) {
+        desktop->Draw(world);
+        glFinish();  // one frame at a time, as the game presents them
+    }
+    state.counters["draw_calls"] = desktop->GetRenderer().Stats().drawCalls;
+    state.counters["instances"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
+}
+BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The gathering alone, without OpenGL: walking the world into batches.
+void BM_BuildFrame(benchmark::State& state) {
+    engine::World world;
+    BuildCourse(world, static_cast<int>(state.range(0)));
+    world.Frame(1.0f / 60);
+    engine::SceneCollector collector;
+    engine::SceneFrame frame;
+    for (auto _ : state) {
+        collector.Collect(world, 9.0f / 16.0f, frame);
+        benchmark::DoNotOptimize(frame.batches.InstanceCount());
+    }
+    state.counters["batches"] = static_cast<double>(frame.batches.BatchCount());
+}
+BENCHMARK(BM_BuildFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+#endif
