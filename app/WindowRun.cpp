@@ -1,8 +1,12 @@
 #include "app/WindowRun.h"
 
+#include <optional>
+
+#include "app/AutoplayBot.h"
+#include "app/GameStartup.h"
+#include "app/GameView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
@@ -17,9 +21,11 @@ const bool kWindowAvailable = true;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    if (options.seed) engine::Random::Seed(*options.seed);
+    // Before the game starts, so its reminders and its language already come from the desktop.
     engine::InstallDesktopServices();
+    if (!StartUpGame(options.seed)) return 1;
 
+    // A screenshot runs on the game's own clock, so the same frames give the same picture.
     engine::World world(!options.screenshot);
     if (!world.LoadSceneNow(options.scene)) {
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " +
@@ -29,6 +35,11 @@ int RunWindow(const Options& options) {
     engine::DesktopOptions desktop;
     if (options.screenshot) desktop.screenshot = *options.screenshot;
     desktop.frames = options.frames;
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) {
+        bot.emplace(world.GetInput(), options.collect, options.buy);
+        desktop.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
+    }
     return engine::RunDesktop(world, desktop);
 }
 #else
