@@ -237,6 +237,8 @@ void World::FixedSteps(float dt) {
     while (accumulator_ >= kFixedDelta - 1e-6f && steps < kMaxFixedStepsPerFrame) {
         accumulator_ -= kFixedDelta;
         ++steps;
+        // What a contact created in the last step starts before its first step or contact.
+        if (steps > 1) RunPendingStarts();
         inFixedStep_ = true;
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
