@@ -1,0 +1,208 @@
+// The run at full size. BM_RunFrame: one frame of a run with N humans falling through trigger
+// slabs (its one fixed step, the physics, every component), against BM_RawBulletCrowd/N, a
+// crowd of the same size stepped through slabs by Bullet alone. BM_GateMultiply: a crowd of 500 passing a x10 gate, 4,500 humans instantiated
+// and every change of the count saved and committed, against one raw SQLite commit and the
+// 16.7 ms of a frame at 60 per second. BM_LevelSim: stage 1 played from the first touch to the
+// result dialog, game time against wall time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchTempDir.h"
+#include "bench/RawSqliteCommit.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/services/Services.h"
+#include "game/GameComponents.h"
+#include "game/controller/CalculateGateController.h"
+#include "game/controller/FallHumanController.h"
+#include "game/controller/PlayerController.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/MoneyManager.h"
+#include "game/manager/PlayerDataManager.h"
+#include "game/model/Player.h"
+#include "game/util/AppUtil.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/PrefsSettings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Vantrel::Controller::PlayerController;
+
+constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
+constexpr float HUMAN_SPACING = 0.85f;  // the column the gates build: one human per 0.85 up
+constexpr int SLABS = 1000;             // far more than any benchmark falls through
+constexpr float SLAB_SPACING = 10;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The game scene with its profile in a preference file of a fresh folder, at `level`.
+class BenchGame {
+public:
+    explicit BenchGame(int level) {
+        Vantrel::Util::PrefsSettings::Install({"BenchPassPhrase12345", "BenchSaltValue123456"});
+        engine::Preferences::Install(engine::Preferences::Open(dir_.Path() / "prefs.sqlite3"));
+        engine::Services::InstallRecordingBackends();
+        AppUtil::ResetFlags();
+        Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
+        Vantrel::RegisterGameComponents();
+        engine::Paths::SetAssetsFolder(GATEFALL_ASSETS_DIR);
+        engine::Resources::ClearCache();
+        EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
+        world_ = std::make_unique<engine::World>();
+        loaded_ = world_->LoadSceneNow("MainScene");
+        if (loaded_) world_->Frame(FRAME_SECONDS);
+    }
+    ~BenchGame() {
+        world_.reset();
+        engine::Preferences::Install(engine::Preferences::Open(""));
+    }
+
+    bool Loaded() const { return loaded_; }
+    engine::World& World() { return *world_; }
+    PlayerController& Player() { return *world_->FindObjectOfType<PlayerController>(); }
+    Vantrel::Model::Player& Profile() { return *Vantrel::Manager::PlayerDataManager::Instance()->Player(); }
+
+    void Frame(float dt = FRAME_SECONDS) { world_->Frame(dt); }
+    void Touch(engine::TouchPhase phase, glm::vec2 position) {
+        world_->GetInput().Script(phase, position);
+        Frame();
+    }
+    // A tap on the home screen: the run starts when it ends.
+    void StartRun() {
+        Touch(engine::TouchPhase::Began, {540, 1100});
+        Touch(engine::TouchPhase::Ended, {540, 1100});
+    }
+    // The course goes, so the run falls on without end.
+    void ClearCourse() {
+        engine::Destroy(Player().currentStage);
+        Frame();
+    }
+    // A trigger slab every 10 units down the fall, as BM_RawBulletCrowd's crowd falls through
+    // (nothing in the game answers to their tag).
+    void AddSlabs() {
+        for (int k = 1; k <= SLABS; ++k) {
+            engine::SceneObject& slab = world_->CreateObject("Slab");
+            slab.GetTransform().SetPosition({0, -SLAB_SPACING * static_cast<float>(k), 0});
+            auto& box = slab.AddComponent<engine::BoxCollider>();
+            box.size = {20, 1, 20};
+            box.isTrigger = true;
+        }
+        Frame();
+    }
+    // `count` more humans in a column above the ball, as gates add them, and the count to match.
+    void AddHumans(int count) {
+        PlayerController& player = Player();
+        const glm::vec3 ball = player.ball->GetTransform().GetPosition();
+        for (int i = 0; i < count; ++i) {
+            engine::SceneObject* human = engine::Instantiate(PlayerController::FALL_HUMAN_TEMPLATE);
+            human->GetTransform().SetParent(&player.DiskContainer->GetTransform(), true);
+            human->GetTransform().SetPosition(ball + glm::vec3(0, HUMAN_SPACING * static_cast<float>(i), 0));
+        }
+        Profile().SetCurrentOwnDiskCount(Profile().CurrentOwnDiskCount() + count);
+    }
+
+private:
+    bench::BenchTempDir dir_;
+    std::unique_ptr<engine::World> world_;
+    bool loaded_ = false;
+};
+
+// One frame of a run with N humans falling. A frame of 0.02 s holds exactly one fixed step,
+// as BM_RawBulletCrowd's iteration does.
+void BM_RunFrame(benchmark::State& state) {
+    BenchGame game(1);
+    if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
+    game.StartRun();
+    game.ClearCourse();
+    game.AddSlabs();
+    game.AddHumans(static_cast<int>(state.range(0)) - game.Profile().CurrentOwnDiskCount());
+    for (int i = 0; i < 60; ++i) game.Frame(engine::World::kFixedDelta);
+    for (auto _ : state) game.Frame(engine::World::kFixedDelta);
+    state.counters["humans"] = static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size());
+}
+BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans.
+// The counters take the median contact and the median of as many batches of 4,500 raw commits
+// (WAL checkpoints included, as the game's commits meet them), measured in turn, so that a busy
+// machine shifts both alike.
+void BM_GateMultiply(benchmark::State& state) {
+    constexpr int CROWD = 500, FACTOR = 10, ADDED = CROWD * (FACTOR - 1);
+    bench::BenchTempDir rawDir;
+    bench::RawSqliteCommit raw(rawDir.Path() / "raw.sqlite3");
+    if (!raw.Ok()) return state.SkipWithError(raw.Error());
+
+    std::vector<double> contacts, commits;
+    for (auto _ : state) {
+        commits.push_back(raw.SecondsPerCommit(ADDED));
+        BenchGame game(1);
+        if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
+        game.StartRun();
+        game.ClearCourse();
+        game.AddHumans(CROWD - game.Profile().CurrentOwnDiskCount());
+        for (int i = 0; i < 30; ++i) game.Frame();
+        engine::SceneObject* gate = engine::Instantiate("Prefabs/Course/CalculateGate");
+        gate->GetComponent<Vantrel::Controller::CalculateGateController>()->MultiplicationGateNumber = FACTOR;
+        const glm::vec3 ball = game.Player().ball->GetTransform().GetPosition();
+        gate->GetTransform().SetPosition({ball.x, ball.y - 2.0f, 0.0f});
+        double frameSeconds = 0;
+        for (int i = 0; i < 60 && game.Profile().CurrentOwnDiskCount() < CROWD * FACTOR; ++i) {
+            const auto start = Clock::now();
+            game.Frame();
+            frameSeconds = Seconds(Clock::now() - start);
+        }
+        if (game.Profile().CurrentOwnDiskCount() != CROWD * FACTOR) return state.SkipWithError("the gate was not passed");
+        state.SetIterationTime(frameSeconds);
+        contacts.push_back(frameSeconds);
+    }
+    const double contact = Median(contacts), commit = Median(commits);
+    state.counters["frames_of_budget"] = contact / FRAME_BUDGET_SECONDS;
+    state.counters["per_add_vs_commit"] = contact / ADDED / commit;
+    state.counters["commit_us"] = commit * 1e6;
+}
+BENCHMARK(BM_GateMultiply)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// Stage 1 from the first touch to the result dialog: a tap starts the run, then a finger drags
+// the player object over the left lane and stays there.
+void BM_LevelSim(benchmark::State& state) {
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        BenchGame game(1);
+        if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
+        auto* dialogs = Vantrel::Manager::DialogManager::Instance();
+        const double startTime = game.World().GameTime();
+        const auto start = Clock::now();
+        game.StartRun();
+        game.Touch(engine::TouchPhase::Began, {540, 960});
+        game.Touch(engine::TouchPhase::Moved, {460, 960});
+        for (int i = 0; i < 60 * 60 && !dialogs->isCurrentDialogId(Vantrel::Manager::DialogId::ResultDialog); ++i)
+            game.Frame();
+        const double wall = Seconds(Clock::now() - start);
+        if (!dialogs->isCurrentDialogId(Vantrel::Manager::DialogId::ResultDialog))
+            return state.SkipWithError("stage 1 did not come to its result");
+        state.SetIterationTime(wall);
+        gameSeconds += game.World().GameTime() - startTime;
+        wallSeconds += wall;
+    }
+    state.counters["x_realtime"] = gameSeconds / wallSeconds;
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelSim)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
