@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +18,8 @@ using Vantrel::Controller::CalculateGateKind;
 using Vantrel::Controller::ChainSawController;
 using Vantrel::Controller::PendulumController;
 
-// The world box of the object's box or sphere collider (rotation left out: course pieces stand upright).
+// The world box around the object's box or sphere collider; course pieces stand upright, so the
+// box itself is not turned.
 CourseSpan SpanOf(const engine::SceneObject& object) {
     const engine::Transform& t = object.GetTransform();
     const glm::vec3 scale = glm::abs(t.GetLossyScale());
@@ -43,8 +43,9 @@ CourseSpan SwingSpanOf(const engine::SceneObject& object, const PendulumControll
     const float radius = (bob.right - bob.left) * 0.5f;
     const glm::vec2 centre{(bob.left + bob.right) * 0.5f, (bob.bottom + bob.top) * 0.5f};
     const float arm = glm::length(centre - glm::vec2(hinge));
-    const float reach = arm * std::sin(std::numbers::pi_v<float> / 4) + radius;
-    return {hinge.x - reach, hinge.x + reach, hinge.y - arm - radius, hinge.y - arm * std::cos(std::numbers::pi_v<float> / 4) + radius};
+    const float swing = glm::radians(PendulumController::SWING_ANGLE);
+    const float reach = arm * std::sin(swing) + radius;
+    return {hinge.x - reach, hinge.x + reach, hinge.y - arm - radius, hinge.y - arm * std::cos(swing) + radius};
 }
 }  // namespace
 

@@ -18,7 +18,6 @@ public:
     void Release();
 
     bool IsDown() const { return down_; }
-    glm::vec2 Position() const { return position_; }
 
 private:
     engine::InputState& input_;

@@ -1,6 +1,7 @@
 #include "app/RunObserver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/model/Player.h"
 
@@ -43,10 +44,5 @@ void RunObserver::Observe(long long frame, const GameView::Snapshot& state) {
 }
 
 std::vector<RunRecord> RunObserver::TakeCompleted() { return std::exchange(completed_, {}); }
-
-int RunObserver::Attempts(int level) const {
-    const auto found = attempts_.find(level);
-    return found == attempts_.end() ? 0 : found->second;
-}
 
 }  // namespace app

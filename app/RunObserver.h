@@ -21,10 +21,6 @@ public:
     // A run that has ended but whose result is still open (reported with nothing paid).
     std::optional<RunRecord> Unpaid() const { return unpaid_; }
     bool InRun() const { return current_.has_value(); }
-    // Whether nothing is under way: no run, no open result.
-    bool Idle() const { return !current_ && !unpaid_; }
-    // Runs of `level` seen so far.
-    int Attempts(int level) const;
 
 private:
     std::optional<RunRecord> current_;
