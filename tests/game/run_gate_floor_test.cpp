@@ -156,3 +156,35 @@ TEST_F(GateFloorRunTest, CrowdSmallerThanTheHitPointsDiesOnTheGateAndLoses) {
     EXPECT_FALSE(AppUtil::IS_PLAYER_WON);
     EXPECT_FALSE(world->FindWithTag("Gate")->GetComponent<GateController>()->isBreaked);
 }
+
+TEST_F(GateFloorTest, ContactsSetAndReleaseThePlayersHold) {
+    StartRun();
+    auto& player = Player();
+    GateController& gate = MakeGate(3);
+    engine::Collider& floor = ColliderOf(gate.GetSceneObject());
+    engine::Collider& saw = ColliderOf(MakeTrigger("ChainSaw"));
+    engine::Collider& pendulum = ColliderOf(MakeTrigger("Pendulum"));
+    Frames(1);
+
+    TriggerBegin(player, floor);
+    EXPECT_TRUE(player.isOnNotBreakedFloor);
+    EXPECT_TRUE(AppUtil::IS_COLIDING_GATE);
+    TriggerContinue(player, floor);
+    EXPECT_TRUE(player.isOnNotBreakedFloor);
+    gate.isBreaked = true;
+    TriggerContinue(player, floor);
+    EXPECT_FALSE(player.isOnNotBreakedFloor);
+    TriggerEnd(player, floor);
+    EXPECT_FALSE(AppUtil::IS_COLIDING_GATE);
+
+    TriggerBegin(player, saw);
+    EXPECT_TRUE(player.isOnNotBreakedFloor);
+    TriggerEnd(player, saw);
+    EXPECT_FALSE(player.isOnNotBreakedFloor);
+
+    TriggerBegin(player, pendulum);
+    EXPECT_FALSE(player.isOnNotBreakedFloor);
+    player.isOnNotBreakedFloor = true;
+    TriggerEnd(player, pendulum);
+    EXPECT_FALSE(player.isOnNotBreakedFloor);
+}
