@@ -124,6 +124,7 @@ void PlayerController::ShowInitialFallHumans() {
     for (std::int32_t i = 0; i <= power; ++i) {
         if (1 <= i && i <= STARTING_HUMAN_SLOTS)
             if (engine::SceneObject* shown = slot(i)) shown->SetActive(true);
+        // Once per pass: the higher the power level, the denser the new slot's burst.
         if (isAddedInitialFallHumans && newSlotInRange)
             if (engine::SceneObject* added = slot(power))
                 if (auto* effect = added->GetComponentInChildren<engine::ParticleEffect>()) effect->Play();
