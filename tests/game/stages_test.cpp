@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "game/GameComponents.h"
+#include "game/controller/CalculateGateController.h"
+#include "game/controller/ChainSawController.h"
+#include "game/controller/GateController.h"
+#include "game/controller/PendulumController.h"
+#include "game/controller/PlayerController.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/autoplay_fixture.h"
+
+namespace {
+
+constexpr int STAGES = Vantrel::Controller::PlayerController::STAGE_COUNT;
+// Humans spread up to 4 units to either side of a player steered within +-6.
+constexpr float CROWD_REACH = 10.0f;
+
+std::string StagePath(int n) { return std::string(Vantrel::Controller::PlayerController::STAGE_PATH) + std::to_string(n); }
+
+// Each shipped stage copied into an empty world, as the run controller copies it.
+class StagesTest : public GameFixture {
+protected:
+    StagesTest() {
+        Vantrel::RegisterGameComponents();
+        engine::Paths::SetAssetsFolder(GATEFALL_ASSETS_DIR);
+        engine::Resources::ClearCache();
+        engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+    }
+    ~StagesTest() override {
+        engine::Log::SetSink(nullptr);
+        engine::Paths::SetAssetsFolder({});
+        engine::Resources::ClearCache();
+    }
+
+    static float Y(const engine::SceneObject& object) { return object.GetTransform().GetPosition().y; }
+    static float Width(const engine::SceneObject& object) {
+        const auto* box = object.GetComponent<engine::BoxCollider>();
+        return box ? box->size.x * std::abs(object.GetTransform().GetLossyScale().x) : 0.0f;
+    }
+    static bool IsBonusGate(const engine::SceneObject& gate) {
+        const engine::Transform* parent = gate.GetTransform().GetParent();
+        const engine::Transform* grandparent = parent ? parent->GetParent() : nullptr;
+        return grandparent && grandparent->GetSceneObject().CompareTag("GoalParent");
+    }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(StagesTest, EveryStageHoldsWhatARunNeeds) {
+    for (int n = 1; n <= STAGES; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        errors.clear();
+        engine::SceneObject* stage = engine::Instantiate(StagePath(n));
+        ASSERT_NE(stage, nullptr);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(stage->GetName(), "Stage_" + std::to_string(n));
+
+        const auto goals = engine::FindObjectsWithTag("Goal");
+        ASSERT_EQ(goals.size(), 1u);
+        const float goalY = Y(*goals.front());
+        EXPECT_LT(goalY, 0.0f);
+
+        std::vector<engine::SceneObject*> ends = engine::FindObjectsWithTag("GoalEnd");
+        for (auto* block : engine::FindObjectsWithTag("GoalBlock")) ends.push_back(block);
+        ASSERT_FALSE(ends.empty());
+        float endY = goalY;
+        for (const auto* end : ends) {
+            endY = std::min(endY, Y(*end));
+            EXPECT_GE(Width(*end), 2 * Vantrel::Controller::PlayerController::STEERING_BOUND_X + 1.0f);
+        }
+        EXPECT_LT(endY, goalY);
+
+        int bonusGates = 0;
+        for (const auto* gate : engine::FindObjectsWithTag("Gate")) {
+            const auto* controller = gate->GetComponent<Vantrel::Controller::GateController>();
+            ASSERT_NE(controller, nullptr) << gate->GetName();
+            EXPECT_GE(controller->gateHP, 1) << gate->GetName();
+            // A floor narrower than the crowd lets humans fall past it, and the player waits on it for ever.
+            EXPECT_GE(Width(*gate), 2 * CROWD_REACH) << gate->GetName();
+            if (!IsBonusGate(*gate)) continue;
+            ++bonusGates;
+            EXPECT_LT(Y(*gate), goalY) << gate->GetName();
+            EXPECT_GT(Y(*gate), endY) << gate->GetName();
+        }
+        EXPECT_GE(bonusGates, 1);
+        EXPECT_FALSE(engine::FindObjectsWithTag("EndWall").empty());
+
+        // Gates side by side, so that steering chooses.
+        std::set<float> rows;
+        for (const auto* gate : engine::FindObjectsWithTag("CalculateGate")) {
+            EXPECT_NE(gate->GetComponent<Vantrel::Controller::CalculateGateController>(), nullptr) << gate->GetName();
+            const auto atSameHeight = engine::FindObjectsWithTag("CalculateGate");
+            const auto beside = std::count_if(atSameHeight.begin(), atSameHeight.end(),
+                                              [&](const engine::SceneObject* other) { return Y(*other) == Y(*gate); });
+            EXPECT_GE(beside, 2) << gate->GetName() << " stands alone in its row";
+            rows.insert(Y(*gate));
+        }
+        EXPECT_GE(rows.size(), 2u);
+        for (const auto* saw : engine::FindObjectsWithTag("ChainSaw"))
+            EXPECT_NE(saw->GetComponent<Vantrel::Controller::ChainSawController>(), nullptr) << saw->GetName();
+        for (const auto* pendulum : engine::FindObjectsWithTag("Pendulum"))
+            EXPECT_NE(pendulum->GetComponent<Vantrel::Controller::PendulumController>(), nullptr) << pendulum->GetName();
+
+        engine::Destroy(stage);
+        Frames(1);
+    }
+}
+
+using StagesPlayTest = AutoplayFixture;
+
+TEST_F(StagesPlayTest, EveryStageIsLostByAPlayerWhoNeverSteers) {
+    const std::string touches = WriteFile("start.txt", "3 began 540 1100\n4 ended 540 1100\n");
+    for (int n = 1; n <= STAGES; ++n) {
+        const std::string stage = std::string(GATEFALL_ASSETS_DIR) + "/" + StagePath(n) + ".json";
+        const Outcome outcome = Autoplay({"--stage", stage, "--input", touches, "--seed", "1"});
+        EXPECT_EQ(outcome.exitCode, 0) << "stage " << n << "\n" << outcome.err;
+        const auto lines = RunLines(outcome.out);
+        ASSERT_EQ(lines.size(), 1u) << "stage " << n << "\n" << outcome.out;
+        EXPECT_EQ(lines[0].at("result"), "lost") << "stage " << n;
+    }
+}
+
+}  // namespace
