@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopHaptics.h"
 #include "engine/platform/DesktopSystemInfo.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/LanguageNames.h"
@@ -46,6 +49,50 @@ INSTANTIATE_TEST_SUITE_P(Locales, LanguageNameTest,
                                            LanguageCase{"FR", "fr", "French"}, LanguageCase{"de", "AT", "German"},
                                            LanguageCase{"nb", "NO", "Norwegian"}, LanguageCase{"xx", "", "Unknown"},
                                            LanguageCase{"", "", "Unknown"}));
+
+TEST(DesktopHapticsTest, WithoutADeviceThatRumblesThereIsNoVibrationAndPulsesDoNothing) {
+    DesktopHaptics haptics;
+    if (SDL_NumHaptics() > 0 || SDL_NumJoysticks() > 0) GTEST_SKIP() << "this machine has a haptic device or a controller";
+    EXPECT_FALSE(haptics.SupportsVibration());
+    haptics.Selection();
+    haptics.Success();
+    haptics.Rescan();
+    EXPECT_FALSE(haptics.SupportsVibration());
+}
+
+// The user's languages as the desktop sets them: SDL lists LANG's, then those of LANGUAGE.
+class DesktopLanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (saved_.contains(name))
+                setenv(name, saved_[name].c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+    std::string LanguageFor(const char* lang, const char* language) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            if (const char* value = std::getenv(name); value && !saved_.contains(name)) saved_[name] = value;
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANGUAGE", language, 1);
+        setenv("LANG", lang, 1);
+        return DesktopSystemInfo().SystemLanguageName();
+    }
+
+private:
+    std::map<std::string, std::string> saved_;
+};
+
+TEST_F(DesktopLanguageTest, TakesTheFirstPreferredLanguageTheEngineKnows) {
+    EXPECT_EQ(LanguageFor("ja_JP.UTF-8", "en_US"), "Japanese");
+    EXPECT_EQ(LanguageFor("zh_TW.UTF-8", ""), "ChineseTraditional");
+    EXPECT_EQ(LanguageFor("zh_CN.UTF-8", ""), "ChineseSimplified");
+    EXPECT_EQ(LanguageFor("eo.UTF-8", "eo:fr_FR"), "French");
+    EXPECT_EQ(LanguageFor("pt_BR.UTF-8", ""), "Portuguese");
+    EXPECT_EQ(LanguageFor("C", ""), "Unknown");
+}
 
 TEST(DesktopSystemInfoTest, NamesTheProduct) {
     DesktopSystemInfo info;
