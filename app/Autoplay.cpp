@@ -15,7 +15,8 @@
 namespace app {
 namespace {
 
-// A run that has not ended after this long is stuck: two minutes of game time.
+// A run that has not ended after this long is stuck, and so is a bot that starts none: two
+// minutes of game time.
 constexpr long long MAX_FRAMES_PER_RUN = 120 * 60;
 constexpr int RUNS_PER_LEVEL = 3;
 
@@ -65,22 +66,25 @@ int RunAutoplay(const Options& options) {
     if (!script) bot.emplace(session.World().GetInput(), options.collect, options.buy);
     RunObserver observer;
     GameView::Snapshot state = GameView::Take();
-    long long lastResultFrame = 0;
+    // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
+    long long lastProgress = 0;
     bool done = bot && LevelCount() > options.lastLevel;
     while (!done) {
         if (bot) bot->BeforeFrame(state);
         state = session.Frame();
         const long long frame = session.FrameNumber() - 1;
+        const bool wasInRun = observer.InRun();
         observer.Observe(frame, state);
+        if (observer.InRun() != wasInRun) lastProgress = frame;
         for (const RunRecord& run : observer.TakeCompleted()) {
             std::printf("%s\n", run.Line().c_str());
             std::fflush(stdout);
-            lastResultFrame = frame;
+            lastProgress = frame;
             done = done || (bot && BotIsDone(run, options.lastLevel));
         }
         if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
-        if (!done && frame - lastResultFrame > MAX_FRAMES_PER_RUN)
-            return Fail("level " + std::to_string(LevelCount()) + ": no run ended within " +
+        if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)
+            return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_FRAMES_PER_RUN) + " frames");
     }
     if (const auto unpaid = observer.Unpaid()) std::printf("%s\n", unpaid->Line().c_str());

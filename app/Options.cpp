@@ -104,7 +104,7 @@ const OptionSpec kOptions[] = {
          o.stage = std::filesystem::path(value);
          return std::nullopt;
      }},
-    {"--input", "FILE", "autoplay: scripted touches instead of the bot, lines \"FRAME PHASE X Y\"",
+    {"--input", "FILE", "scripted touches play in place of the bot, lines \"FRAME PHASE X Y\"",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a file of touches";
          o.input = std::filesystem::path(value);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         if (app::kWindowAvailable) return app::RunWindow(parsed.options);
         std::puts("gatefall: built without the game window; running headless");
     }
-    if (parsed.options.autoplay) return app::RunAutoplay(parsed.options);
+    // Scripted touches play the game as the bot would, in its place.
+    if (parsed.options.autoplay || parsed.options.input) return app::RunAutoplay(parsed.options);
     return app::RunHeadless(parsed.options);
 }

@@ -45,6 +45,15 @@ TEST_F(AutoplayInputTest, ScriptedTouchesPlayInPlaceOfTheBot) {
     }
 }
 
+TEST_F(AutoplayInputTest, ScriptedTouchesNeedNoAutoplaySwitch) {
+    const Outcome outcome = Run({"--headless", "--data-dir", (folder / "data").string(), "--stage",
+                                 WriteFile("steer.json", SteerStage()), "--input", WriteFile("touches.txt", START)});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const auto lines = RunLines(outcome.out);
+    ASSERT_EQ(lines.size(), 1u) << outcome.out;
+    EXPECT_EQ(lines[0].at("result"), "lost");
+}
+
 TEST_F(AutoplayInputTest, AScriptThatStartsNoRunPrintsNothing) {
     const Outcome outcome = Autoplay({"--input", WriteFile("touches.txt", "# nothing\n\n10 stationary 540 960\n")});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
