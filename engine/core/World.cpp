@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/rx/ApplicationPause.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -360,6 +361,7 @@ void World::Frame(float dt) {
             paused_ = pauseValue_;
             for (std::size_t i = 0; i < components_.size(); ++i)
                 if (IsLive(*components_[i])) components_[i]->OnPause(paused_);
+            rx::ApplicationPause().OnNext(paused_);
         }
     }
     RunPendingStarts();

@@ -105,3 +105,16 @@ TEST_F(RemindersTest, DateTextsRoundTrip) {
     for (const char* bad : {"", "2026/13/01 00:00:00", "2026/02/30 10:00:00", "2026/03/09 25:00:00", "2026/03/09"})
         EXPECT_FALSE(Vantrel::Util::DateTimeText::ParseUtc(bad)) << bad;
 }
+
+TEST_F(RemindersTest, PausingTheWorldSchedulesAndResumingCancels) {
+    CommonLibrary::NotificationManager::Initialize();
+    world->LoadSceneNow("MainScene");
+    world->CreateObject("SceneManager").AddComponent<SceneManager>();
+    InstalledAgo(hours(1));
+    world->SetPaused(true);
+    Frames(1);
+    EXPECT_EQ(recorder->scheduled.size(), 6u);
+    world->SetPaused(false);
+    Frames(1);
+    EXPECT_TRUE(recorder->scheduled.empty());
+}
