@@ -5,7 +5,6 @@
 // The direct SQLite file is set up as the store sets up its own (page size, journal, sync).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <string_view>
 
 #include "bench/BenchTempDir.h"
+#include "bench/RawSqliteCommit.h"
 #include "engine/prefs/Preferences.h"
 
 namespace {
@@ -34,45 +34,17 @@ void BM_PrefsSetStringSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetStringSave);
 
-bool Step(sqlite3_stmt* statement) {
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
-    sqlite3_reset(statement);
-    return done;
-}
-
 void BM_SqliteUpsertCommit(benchmark::State& state) {
     bench::BenchTempDir dir;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2((dir.Path() / "raw.sqlite3").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (sqlite3_exec(db,
-                     "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return state.SkipWithError("cannot create the database");
-    }
-    sqlite3_stmt *begin = nullptr, *upsert = nullptr, *commit = nullptr;
-    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
-                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                       -1, &upsert, nullptr);
-    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    bench::RawSqliteCommit raw(dir.Path() / "raw.sqlite3");
+    if (!raw.Ok()) return state.SkipWithError(raw.Error());
     size_t i = 0;
     for (auto _ : state) {
-        const std::string_view value = kValues[i++ % kValues.size()];
-        sqlite3_bind_text(upsert, 1, kKey.data(), static_cast<int>(kKey.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, "string", 6, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        if (!Step(begin) || !Step(upsert) || !Step(commit)) {
-            state.SkipWithError(sqlite3_errmsg(db));
+        if (!raw.Commit(kKey, kValues[i++ % kValues.size()])) {
+            state.SkipWithError(raw.Error());
             break;
         }
     }
-    sqlite3_finalize(begin);
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(commit);
-    sqlite3_close(db);
 }
 BENCHMARK(BM_SqliteUpsertCommit);
 

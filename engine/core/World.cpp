@@ -248,7 +248,8 @@ void World::FixedSteps(float dt) {
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
         inFixedStep_ = false;
     }
-    if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, kFixedDelta);
+    // A frame too long for the steps drops its backlog instead of carrying it into the next frame.
+    if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::fmod(accumulator_, kFixedDelta);
 }
 
 void World::AddSequence(Component& owner, Sequence::Handle handle) {

@@ -1,9 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,15 +9,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/ProgramRun.h"
 
 // Runs the game's program headless in a data folder of its own, and reads what it printed.
 class AutoplayFixture : public testing::Test {
 protected:
-    struct Outcome {
-        int exitCode = -1;
-        std::string out, err;
-    };
+    using Outcome = ProgramOutcome;
     // One printed run: "level" -> "3", "result" -> "won", ...
     using RunLine = std::map<std::string, std::string>;
 
@@ -38,12 +31,7 @@ protected:
         std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
     }
-    static std::string ReadFile(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const std::filesystem::path& file) { return ReadWholeFile(file); }
 
     // The program with "--headless --autoplay --data-dir <a fresh folder>" and `arguments`.
     Outcome Autoplay(std::vector<std::string> arguments) {
@@ -52,32 +40,7 @@ protected:
         return Run(arguments);
     }
 
-    Outcome Run(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> strings{GATEFALL_BINARY};
-        strings.insert(strings.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& s : strings) argv.push_back(s.data());
-        argv.push_back(nullptr);
-        const auto outFile = folder / "out.txt", errFile = folder / "err.txt";
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Outcome outcome;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << GATEFALL_BINARY;
-            return outcome;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        outcome.out = ReadFile(outFile);
-        outcome.err = ReadFile(errFile);
-        return outcome;
-    }
+    Outcome Run(const std::vector<std::string>& arguments) const { return RunGatefall(arguments, folder); }
 
     // The run lines of the output; a line of any other form fails the test.
     static std::vector<RunLine> RunLines(const std::string& out) {
