@@ -11,7 +11,7 @@ namespace {
 // Stores an option's value; returns what was expected when the value does not fit.
 using Apply = std::optional<std::string> (*)(Options&, std::string_view value);
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     std::string_view valueName;  // empty for a switch
     std::string_view help;
@@ -26,7 +26,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-const OptionSpec kOptions[] = {
+const OptionRule kOptions[] = {
     {"--headless", "", "run without a window",
      [](Options& o, std::string_view) -> std::optional<std::string> {
          o.headless = true;
@@ -123,9 +123,9 @@ const OptionSpec kOptions[] = {
      }},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.name == name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+    for (const OptionRule& rule : kOptions)
+        if (rule.name == name) return &rule;
     return nullptr;
 }
 
@@ -135,20 +135,20 @@ ParsedOptions ParseOptions(std::span<const char* const> arguments) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const OptionSpec* spec = FindOption(argument);
-        if (!spec) {
+        const OptionRule* rule = FindOption(argument);
+        if (!rule) {
             parsed.error = "unknown option \"" + std::string(argument) + "\"";
             return parsed;
         }
         std::string_view value;
-        if (!spec->valueName.empty()) {
+        if (!rule->valueName.empty()) {
             if (i + 1 == arguments.size()) {
-                parsed.error = std::string(argument) + " needs a value (" + std::string(spec->valueName) + ")";
+                parsed.error = std::string(argument) + " needs a value (" + std::string(rule->valueName) + ")";
                 return parsed;
             }
             value = arguments[++i];
         }
-        if (auto expected = spec->apply(parsed.options, value)) {
+        if (auto expected = rule->apply(parsed.options, value)) {
             parsed.error = std::string(argument) + ": expected " + *expected + ", got \"" + std::string(value) + "\"";
             return parsed;
         }
@@ -158,11 +158,11 @@ ParsedOptions ParseOptions(std::span<const char* const> arguments) {
 
 std::string Usage() {
     std::string usage = "usage: gatefall [options]\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string left = "  " + std::string(spec.name);
-        if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    for (const OptionRule& rule : kOptions) {
+        std::string left = "  " + std::string(rule.name);
+        if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
-        usage += left + std::string(spec.help) + "\n";
+        usage += left + std::string(rule.help) + "\n";
     }
     return usage;
 }
