@@ -7,10 +7,7 @@
 
 namespace Vantrel::Manager {
 
-void DialogManager::OnStart() {
-    DestroyIfDuplicate();
-    GetSceneObject().KeepAcrossSceneLoads();
-}
+void DialogManager::OnStart() { KeepSingleInstanceAcrossSceneLoads(); }
 
 void DialogManager::OnDestroyed() { Clear(); }
 

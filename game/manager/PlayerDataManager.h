@@ -15,10 +15,7 @@ public:
     static void Fields(engine::FieldList<PlayerDataManager>& f) { f.Add("player", &PlayerDataManager::player); }
 
 private:
-    void OnCreate() override {
-        if (DestroyIfDuplicate()) return;
-        GetSceneObject().KeepAcrossSceneLoads();
-    }
+    void OnCreate() override { KeepSingleInstanceAcrossSceneLoads(); }
 };
 
 }  // namespace Vantrel::Manager

@@ -12,10 +12,7 @@ std::chrono::system_clock::time_point NowToWholeSeconds() {
 }
 }  // namespace
 
-void SceneManager::OnCreate() {
-    if (DestroyIfDuplicate()) return;
-    GetSceneObject().KeepAcrossSceneLoads();
-}
+void SceneManager::OnCreate() { KeepSingleInstanceAcrossSceneLoads(); }
 
 void SceneManager::OnStart() {
     if (!HasInstalledAt()) SetInstalledAt();

@@ -25,6 +25,11 @@ protected:
         engine::Destroy(&GetSceneObject());
         return true;
     }
+
+    // The instance keeps its scene object across scene loads; a copy removes itself.
+    void KeepSingleInstanceAcrossSceneLoads() {
+        if (!DestroyIfDuplicate()) GetSceneObject().KeepAcrossSceneLoads();
+    }
 };
 
 }  // namespace Vantrel::Util
@@ -35,10 +40,7 @@ namespace CommonLibrary::Util {
 template <class T>
 class Singleton : public Vantrel::Util::Singleton<T> {
 public:
-    void OnCreate() override {
-        if (this->DestroyIfDuplicate()) return;
-        this->GetSceneObject().KeepAcrossSceneLoads();
-    }
+    void OnCreate() override { this->KeepSingleInstanceAcrossSceneLoads(); }
 };
 
 }  // namespace CommonLibrary::Util
