@@ -51,18 +51,21 @@ TEST_F(AutoplayTest, TheLevelCountIsRaisedToTheFirstLevelAsked) {
 
 TEST_F(AutoplayTest, TheCollectButtonTappedDecidesThePayment) {
     const std::string stage = WriteFile("rich.json", RichStage());
+    // x5 is first offered on the third run, then after three more.
     const struct {
         const char* collect;
-        long paid;
-    } cases[] = {{"x1", 20 * 4}, {"x5", 5 * 20 * 4}};
+        long paid[4];
+    } cases[] = {{"x1", {80, 80, 80, 80}}, {"x5", {80, 80, 5 * 80, 80}}};
     for (const auto& c : cases) {
-        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-1", "--collect", c.collect});
+        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-4", "--collect", c.collect});
         EXPECT_EQ(outcome.exitCode, 0) << c.collect << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
-        ASSERT_EQ(lines.size(), 1u) << c.collect << "\n" << outcome.out;
-        EXPECT_EQ(lines[0].at("coins"), "20") << c.collect;
-        EXPECT_EQ(lines[0].at("goal_gates"), "4") << c.collect;
-        EXPECT_EQ(Number(lines[0], "paid"), c.paid) << c.collect;
+        ASSERT_EQ(lines.size(), 4u) << c.collect << "\n" << outcome.out;
+        for (std::size_t run = 0; run < lines.size(); ++run) {
+            EXPECT_EQ(lines[run].at("coins"), "20") << c.collect;
+            EXPECT_EQ(lines[run].at("goal_gates"), "4") << c.collect;
+            EXPECT_EQ(Number(lines[run], "paid"), c.paid[run]) << c.collect << " run " << run + 1;
+        }
     }
 }
 
