@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/Services.h"
@@ -298,6 +299,8 @@ void PlayerController::OnCollisionBegin(engine::Collision& collision) {
 // ---- The crowd count at arithmetic gates ----
 
 void PlayerController::CalculateGate(const CalculateGateController& gate) {
+    // Every change of the count is saved; a gate's changes commit together.
+    const engine::Preferences::SaveBatch save;
     const std::int32_t c = RunProfile::CrowdCount();
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication: {
