@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/Services.h"
@@ -335,6 +336,8 @@ void PlayerController::OnCollisionBegin(engine::Collision& collision) {
 // ---- The crowd count at arithmetic gates ----
 
 void PlayerController::CalculateGate(const CalculateGateController& gate) {
+    // Every change of the count is saved; a gate's changes commit together.
+    const engine::Preferences::SaveBatch save;
     const std::int32_t c = RunProfile::CrowdCount();
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication: {
@@ -379,10 +382,16 @@ void PlayerController::AddFallHuman() {
     if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
     if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
     const std::int32_t n = RunProfile::CrowdCount();
-    engine::Tween::MoveLocalY(transform, n * ADDED_HUMAN_RISE, ADDED_HUMAN_RISE_TIME)
+    engine::Tween::MoveLocalY(transform, AddedHumanRise(n), ADDED_HUMAN_RISE_TIME)
         .SetRelative()
         .SetEase(engine::Ease::OutExpo);
     RunProfile::SetCrowdCount(n + 1);
+}
+
+float PlayerController::AddedHumanRise(std::int32_t countBefore) {
+    const float rise = static_cast<float>(countBefore) * ADDED_HUMAN_RISE;
+    if (rise <= ADDED_HUMAN_RISE_CAP) return rise;
+    return ADDED_HUMAN_RISE_CAP - std::fmod(rise - ADDED_HUMAN_RISE_CAP, ADDED_HUMAN_RISE_CAP * 0.5f);
 }
 
 void PlayerController::ShowGainLabel(std::int32_t countBefore) {
