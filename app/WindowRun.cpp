@@ -36,7 +36,7 @@ int RunWindow(const Options& options) {
     app.frames = options.frames;
     std::optional<AutoplayBot> bot;
     if (options.autoplay) {
-        bot.emplace(world.GetInput(), options.collect, options.buy);
+        bot.emplace(world.GetInput(), options);
         app.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }
     return engine::RunApp(world, app);

@@ -10,8 +10,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/CameraMath.h"
 #include "engine/platform/App.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
