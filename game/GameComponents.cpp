@@ -33,6 +33,7 @@
 #include "game/ui/ButtonUpgradeVideoPower.h"
 #include "game/ui/ButtonUpgradeVideoSpeed.h"
 #include "game/ui/ButtonVibration.h"
+#include "game/ui/RunHud.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 // track builder, fire countdown and showroom
@@ -95,6 +96,7 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonResumeCollect>("ButtonResumeCollect");
     registry.Register<UI::ButtonVideResumeCollect>("ButtonVideResumeCollect");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
+    registry.Register<UI::RunHud>("RunHud");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");

@@ -34,7 +34,8 @@ void WaitForNextFrame(double frameStart, int targetFrameRate) {
 
 int RunDesktop(World& world, const DesktopOptions& options) {
     std::string error;
-    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false}, error);
+    // A screenshot keeps its size, so the same frames give the same picture on any display.
+    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false, options.screenshot.empty()}, error);
     if (!desktop) {
         Log::Error("no game window: " + error);
         return kExitNoDisplay;
