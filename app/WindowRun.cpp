@@ -51,7 +51,7 @@ int RunWindow(const Options& options) {
         script = std::move(load.script);
         desktop.beforeFrame = [&script, frame = 0LL](engine::World& w) mutable { script->Apply(frame++, w.GetInput()); };
     } else if (options.autoplay) {
-        bot.emplace(world.GetInput(), options.collect, options.buy);
+        bot.emplace(world.GetInput(), options);
         desktop.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }
     return engine::RunDesktop(world, desktop);
