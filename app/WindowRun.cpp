@@ -12,8 +12,7 @@
 #include "game/model/Player.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
-#include "engine/platform/DesktopApp.h"
-#include "engine/platform/DesktopServices.h"
+#include "engine/platform/App.h"
 #endif
 
 namespace app {
@@ -23,8 +22,8 @@ const bool kWindowAvailable = true;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    // Before the game starts, so its reminders and its language already come from the desktop.
-    engine::InstallDesktopServices();
+    // Before the game starts, so its reminders and its language already come from the platform.
+    engine::InstallAppServices();
     if (!StartUpGame(options.seed)) return 1;
 
     // A screenshot runs on the game's own clock, so the same frames give the same picture.
@@ -37,9 +36,9 @@ int RunWindow(const Options& options) {
     // Before the first frame, so the first scene start already plays the raised level.
     if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
         profile->SetLevelCount(options.firstLevel);
-    engine::DesktopOptions desktop;
-    if (options.screenshot) desktop.screenshot = *options.screenshot;
-    desktop.frames = options.frames;
+    engine::AppOptions app;
+    if (options.screenshot) app.screenshot = *options.screenshot;
+    app.frames = options.frames;
     std::optional<AutoplayBot> bot;
     std::optional<ScriptedInput> script;
     if (options.input) {
@@ -49,12 +48,12 @@ int RunWindow(const Options& options) {
             return 1;
         }
         script = std::move(load.script);
-        desktop.beforeFrame = [&script, frame = 0LL](engine::World& w) mutable { script->Apply(frame++, w.GetInput()); };
+        app.beforeFrame = [&script, frame = 0LL](engine::World& w) mutable { script->Apply(frame++, w.GetInput()); };
     } else if (options.autoplay) {
         bot.emplace(world.GetInput(), options);
-        desktop.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
+        app.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }
-    return engine::RunDesktop(world, desktop);
+    return engine::RunApp(world, app);
 }
 #else
 const bool kWindowAvailable = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/Renderer.h"
