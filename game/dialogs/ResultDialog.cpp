@@ -31,9 +31,11 @@ void ResultDialog::OnCreate() {
 
 void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
     if (ribbon && !won) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
-    if (videoCollectButton) videoCollectButton->SetActive(anythingToCollect);
-    if (collectAmount) collectAmount->SetActive(anythingToCollect);
-    if (collectContinue) collectContinue->SetActive(!anythingToCollect);
+    if (anythingToCollect) return;
+    // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
+    if (videoCollectButton) videoCollectButton->SetActive(false);
+    if (collectAmount) collectAmount->SetActive(false);
+    if (collectContinue) collectContinue->SetActive(true);
 }
 
 }  // namespace Vantrel::Dialogs
