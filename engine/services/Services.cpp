@@ -1,6 +1,7 @@
 #include "engine/services/Services.h"
 
 #include "engine/services/RecordingAnalytics.h"
+#include "engine/services/RecordingAudio.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/RecordingNotifications.h"
 #include "engine/services/RecordingSystemInfo.h"
@@ -26,6 +27,7 @@ struct Installed {
     Slot<engine::Analytics, RecordingAnalytics> analytics;
     Slot<engine::Notifications, RecordingNotifications> notifications;
     Slot<engine::SystemInfo, RecordingSystemInfo> systemInfo;
+    Slot<engine::Audio, RecordingAudio> audio;
 };
 
 Installed& Slots() {
@@ -39,6 +41,7 @@ engine::Haptics& Haptics() { return Slots().haptics.Get(); }
 engine::Analytics& Analytics() { return Slots().analytics.Get(); }
 engine::Notifications& Notifications() { return Slots().notifications.Get(); }
 engine::SystemInfo& SystemInfo() { return Slots().systemInfo.Get(); }
+engine::Audio& Audio() { return Slots().audio.Get(); }
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend) { Slots().haptics.Install(std::move(backend)); }
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend) { Slots().analytics.Install(std::move(backend)); }
@@ -46,6 +49,8 @@ void InstallNotifications(std::unique_ptr<engine::Notifications> backend) {
     Slots().notifications.Install(std::move(backend));
 }
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend) { Slots().systemInfo.Install(std::move(backend)); }
+
+void InstallAudio(std::unique_ptr<engine::Audio> backend) { Slots().audio.Install(std::move(backend)); }
 
 void InstallRecordingBackends() { Slots() = Installed(); }
 

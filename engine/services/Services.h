@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/services/Analytics.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/SystemInfo.h"
@@ -14,11 +15,13 @@ engine::Haptics& Haptics();
 engine::Analytics& Analytics();
 engine::Notifications& Notifications();
 engine::SystemInfo& SystemInfo();
+engine::Audio& Audio();
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend);
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend);
 void InstallNotifications(std::unique_ptr<engine::Notifications> backend);
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend);
+void InstallAudio(std::unique_ptr<engine::Audio> backend);
 
 // Puts fresh recording backends in every place, so each test starts from nothing recorded.
 void InstallRecordingBackends();

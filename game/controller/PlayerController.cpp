@@ -31,6 +31,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
@@ -317,6 +318,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
     CameraFoV();
     UpdateHumanCount();
     Vibrate();
