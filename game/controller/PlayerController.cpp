@@ -432,6 +432,7 @@ void PlayerController::EndGame() {
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
+    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
     DialogManager* dialogs = DialogManager::Instance();
     engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
     auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;

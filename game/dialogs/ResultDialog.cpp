@@ -5,7 +5,6 @@
 #include "game/controller/PlayerController.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TutorialManager.h"
-#include "game/services/GameSound.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/SceneParticle.h"
 #include "game/util/AppUtil.h"
@@ -24,7 +23,6 @@ void ResultDialog::OnCreate() {
     MoneyManager::blockDestroyMoney *= bonusGates;
     if (gotRewards) gotRewards->text = "+" + UI::NumberFormat::Grouped(MoneyManager::blockDestroyMoney);
     if (AppUtil::IS_PLAYER_WON) UI::PlaySceneParticle(SHOWER_PARTICLE_NAME);
-    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
     if (result) result->text = AppUtil::IS_PLAYER_WON ? "COMPLETED" : "FAILED";
     if (!Manager::TutorialManager::IsFirstPlay() && Manager::TutorialManager::IsSecondPlay())
         EncryptedPlayerPrefs::SaveBool("IS_SECOND_PLAY", false);
