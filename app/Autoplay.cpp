@@ -18,7 +18,6 @@ namespace {
 // A run that has not ended after this long is stuck, and so is a bot that starts none: two
 // minutes of game time.
 constexpr long long MAX_FRAMES_PER_RUN = 120 * 60;
-constexpr int RUNS_PER_LEVEL = 3;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gatefall: %s\n", message.c_str());
@@ -31,8 +30,8 @@ int LevelCount() {
 }
 
 // The bot has played enough: the last level is won, or a level lost every run it was given.
-bool BotIsDone(const RunRecord& run, int lastLevel) {
-    return LevelCount() > lastLevel || (!run.won && run.attempt >= RUNS_PER_LEVEL);
+bool BotIsDone(const RunRecord& run, const Options& options) {
+    return LevelCount() > options.lastLevel || (!run.won && run.attempt >= options.triesPerLevel);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ int RunAutoplay(const Options& options) {
     if (profile->LevelCount() < options.firstLevel) profile->SetLevelCount(options.firstLevel);
 
     std::optional<AutoplayBot> bot;
-    if (!script) bot.emplace(session.World().GetInput(), options.collect, options.buy);
+    if (!script) bot.emplace(session.World().GetInput(), options);
     RunObserver observer;
     GameView::Snapshot state = GameView::Take();
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
@@ -80,7 +79,7 @@ int RunAutoplay(const Options& options) {
             std::printf("%s\n", run.Line().c_str());
             std::fflush(stdout);
             lastProgress = frame;
-            done = done || (bot && BotIsDone(run, options.lastLevel));
+            done = done || (bot && BotIsDone(run, options));
         }
         if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)

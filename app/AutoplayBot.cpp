@@ -60,6 +60,13 @@ engine::SceneObject* CollectButton(CollectChoice choice) {
 }
 }  // namespace
 
+AutoplayBot::AutoplayBot(engine::InputState& input, const Options& options)
+    : finger_(input),
+      collect_(options.collect),
+      buy_(options.buy),
+      skill_(options.skill),
+      hand_(options.seed.value_or(0)) {}
+
 void AutoplayBot::BeforeFrame(const GameView::Snapshot& state) {
     if (state.isPlaying && !state.isGameOver) {
         // In the goal area the game steers no more.
@@ -89,6 +96,7 @@ void AutoplayBot::Steer() {
         finger_.Press(STEERING_ORIGIN);
         steeringOrigin_ = STEERING_ORIGIN;
         steeringStartX_ = steered.GetLocalPosition().x;
+        hand_.Grip();
         return;
     }
     SteeringBot::Player view;
@@ -96,7 +104,8 @@ void AutoplayBot::Steer() {
     view.y = player->GetTransform().GetPosition().y;
     view.offsetX = view.x - steered.GetLocalPosition().x;
     if (const auto* profile = GameView::Profile()) view.crowd = profile->CurrentOwnDiskCount();
-    const float target = SteeringBot::TargetLocalX(CourseMap::Read(), view);
+    const float wanted = SteeringBot::TargetLocalX(CourseMap::Read(), view, skill_);
+    const float target = skill_ == Skill::Casual ? hand_.Steer(wanted) : wanted;
     const float pixels = (target - steeringStartX_) * Vantrel::Controller::PlayerController::STEERING_PIXELS_PER_UNIT;
     finger_.MoveTo({steeringOrigin_.x + pixels, steeringOrigin_.y});
 }

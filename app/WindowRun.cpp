@@ -37,7 +37,7 @@ int RunWindow(const Options& options) {
     desktop.frames = options.frames;
     std::optional<AutoplayBot> bot;
     if (options.autoplay) {
-        bot.emplace(world.GetInput(), options.collect, options.buy);
+        bot.emplace(world.GetInput(), options);
         desktop.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }
     return engine::RunDesktop(world, desktop);

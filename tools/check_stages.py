@@ -14,7 +14,7 @@ import tempfile
 
 STAGES = 13
 LINE = re.compile(r"level=(\d+) try=(\d+) stage=(\S+) result=(won|lost) humans_max=(\d+) coins=(\d+) "
-                  r"goal_gates=(\d+) frames=(\d+) paid=(-?\d+)")
+                  r"goal_gates=(\d+) frames=(\d+) paid=(-?\d+) play_frames=\d+ end_y=-?[\d.]+")
 
 
 def play(binary, seed):

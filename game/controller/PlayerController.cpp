@@ -344,10 +344,16 @@ void PlayerController::AddFallHuman() {
     if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
     if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
     const std::int32_t n = RunProfile::CrowdCount();
-    engine::Tween::MoveLocalY(transform, n * ADDED_HUMAN_RISE, ADDED_HUMAN_RISE_TIME)
+    engine::Tween::MoveLocalY(transform, AddedHumanRise(n), ADDED_HUMAN_RISE_TIME)
         .SetRelative()
         .SetEase(engine::Ease::OutExpo);
     RunProfile::SetCrowdCount(n + 1);
+}
+
+float PlayerController::AddedHumanRise(std::int32_t countBefore) {
+    const float rise = static_cast<float>(countBefore) * ADDED_HUMAN_RISE;
+    if (rise <= ADDED_HUMAN_RISE_CAP) return rise;
+    return ADDED_HUMAN_RISE_CAP - std::fmod(rise - ADDED_HUMAN_RISE_CAP, ADDED_HUMAN_RISE_CAP * 0.5f);
 }
 
 void PlayerController::ShowGainLabel(std::int32_t countBefore) {

@@ -35,6 +35,8 @@ public:
 
     // Gates and the gain label.
     static constexpr float ADDED_HUMAN_RISE = 0.85f;  // per human already counted
+    // The band above the ball that the camera shows: a big crowd piles up inside it.
+    static constexpr float ADDED_HUMAN_RISE_CAP = 6.0f;
     static constexpr float ADDED_HUMAN_RISE_TIME = 1.6f;
     static constexpr float GAIN_LABEL_START_Y = -88.0f;
     static constexpr float GAIN_LABEL_RISE = 40.0f;
@@ -99,6 +101,9 @@ public:
     void Vibrate();
 
     bool IsHolding() const { return isHolding; }
+    // How far an added human rises when `countBefore` humans are counted: 0.85 per human up to
+    // the cap, and beyond it spread over the band's upper half so a big crowd reads as a mass.
+    static float AddedHumanRise(std::int32_t countBefore);
 
     static void Fields(engine::FieldList<PlayerController>& f) {
         f.Add("ball", &PlayerController::ball);

@@ -109,6 +109,38 @@ TEST_F(AutoplayTest, AStageFileStandsInForEveryLevelsStage) {
     for (const auto& line : lines) EXPECT_EQ(line.at("stage"), "RichStage");
 }
 
+// The second row offers x3 and +5 to a crowd of 10: by its looks +5 is the bigger gain, but only
+// the 30 humans of x3 break the floor below.
+std::string DeceivingStage() {
+    const std::string plus9 = R"("AdditionGateNumber": 9)";
+    return TestStage("DeceivingStage", plus9, plus9, plus9, R"(
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [-3, -36, 0], "set": {"CalculateGateController": {"MultiplicationGateNumber": 3}}},
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [3, -36, 0], "set": {"CalculateGateController": {"AdditionGateNumber": 5}}},
+        {"prefab": "Prefabs/Course/GateFloor", "position": [0, -52, 0], "set": {"GateController": {"gateHP": 20}}},)",
+                     1);
+}
+
+TEST_F(AutoplayTest, TheCasualBotJudgesGatesByTheirLooksAndRepeatsWithItsSeed) {
+    const std::string stage = WriteFile("deceiving.json", DeceivingStage());
+    const struct {
+        const char* skill;
+        const char* result;
+    } cases[] = {{"expert", "won"}, {"casual", "lost"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 2; ++i) {
+            const Outcome outcome =
+                Autoplay({"--stage", stage, "--levels", "1-1", "--tries", "1", "--skill", c.skill, "--seed", "7"});
+            EXPECT_EQ(outcome.exitCode, 0) << c.skill << "\n" << outcome.err;
+            const auto runs = RunLines(outcome.out);
+            ASSERT_EQ(runs.size(), 1u) << c.skill << "\n" << outcome.out;
+            EXPECT_EQ(runs[0].at("result"), c.result) << c.skill;
+            lines.push_back(outcome.out);
+        }
+        EXPECT_EQ(lines[0], lines[1]) << c.skill << ": the same seed plays the same run";
+    }
+}
+
 TEST_F(AutoplayTest, RefusesABadCommandLine) {
     const struct {
         std::vector<std::string> arguments;
@@ -119,6 +151,8 @@ TEST_F(AutoplayTest, RefusesABadCommandLine) {
         {{"--levels", "5"}, "--levels: expected levels A-B with 1 <= A <= B, got \"5\""},
         {{"--collect", "x2"}, "--collect: expected x1 or x5, got \"x2\""},
         {{"--buy", "gold"}, "--buy: expected power, speed, earning or none, got \"gold\""},
+        {{"--skill", "pro"}, "--skill: expected expert or casual, got \"pro\""},
+        {{"--tries", "0"}, "--tries: expected a whole number of runs, 1 or more, got \"0\""},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay(c.arguments);

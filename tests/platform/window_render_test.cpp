@@ -10,7 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/CameraMath.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/platform/DesktopApp.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/Camera.h"
