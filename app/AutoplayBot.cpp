@@ -51,11 +51,12 @@ engine::SceneObject* AffordableUpgrade(UpgradeChoice choice) {
     return &candidate->button->GetSceneObject();
 }
 
+// x5 only when it is offered; x1 otherwise.
 engine::SceneObject* CollectButton(CollectChoice choice) {
     using namespace Vantrel::UI;
-    engine::Component* button = choice == CollectChoice::X5
-                                    ? static_cast<engine::Component*>(FindInDialog<ButtonVideoCollect>(DialogId::ResultDialog))
-                                    : FindInDialog<ButtonCollect>(DialogId::ResultDialog);
+    engine::Component* button = nullptr;
+    if (choice == CollectChoice::X5) button = FindInDialog<ButtonVideoCollect>(DialogId::ResultDialog);
+    if (!button) button = FindInDialog<ButtonCollect>(DialogId::ResultDialog);
     return button ? &button->GetSceneObject() : nullptr;
 }
 }  // namespace

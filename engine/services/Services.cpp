@@ -4,6 +4,7 @@
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/RecordingNotifications.h"
+#include "engine/services/RecordingRewardedOffers.h"
 #include "engine/services/RecordingSystemInfo.h"
 
 namespace engine::Services {
@@ -28,6 +29,7 @@ struct Installed {
     Slot<engine::Notifications, RecordingNotifications> notifications;
     Slot<engine::SystemInfo, RecordingSystemInfo> systemInfo;
     Slot<engine::Audio, RecordingAudio> audio;
+    Slot<engine::RewardedOffers, RecordingRewardedOffers> rewardedOffers;
 };
 
 Installed& Slots() {
@@ -42,6 +44,7 @@ engine::Analytics& Analytics() { return Slots().analytics.Get(); }
 engine::Notifications& Notifications() { return Slots().notifications.Get(); }
 engine::SystemInfo& SystemInfo() { return Slots().systemInfo.Get(); }
 engine::Audio& Audio() { return Slots().audio.Get(); }
+engine::RewardedOffers& RewardedOffers() { return Slots().rewardedOffers.Get(); }
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend) { Slots().haptics.Install(std::move(backend)); }
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend) { Slots().analytics.Install(std::move(backend)); }
@@ -51,6 +54,9 @@ void InstallNotifications(std::unique_ptr<engine::Notifications> backend) {
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend) { Slots().systemInfo.Install(std::move(backend)); }
 
 void InstallAudio(std::unique_ptr<engine::Audio> backend) { Slots().audio.Install(std::move(backend)); }
+void InstallRewardedOffers(std::unique_ptr<engine::RewardedOffers> backend) {
+    Slots().rewardedOffers.Install(std::move(backend));
+}
 
 void InstallRecordingBackends() { Slots() = Installed(); }
 

@@ -2,6 +2,8 @@
 
 #include "game/extensions/ButtonExtensions.h"
 #include "game/manager/MoneyManager.h"
+#include "game/ui/ButtonCollect.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
 namespace Vantrel::UI {
@@ -10,11 +12,13 @@ void ButtonVideoCollect::OnCreate() {
     ButtonBase::OnCreate();
     coin = Manager::MoneyManager::blockDestroyMoney * MULTIPLIER;
     ShowEarnedCoin(coin);
-    if (!button) return;
+    if (!StaysWhileOffered<ButtonCollect>(RewardedOffer::COLLECT_X5) || !button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {
-        AdvanceTutorial();
-        EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideoCollect");
-        GetMoney();
+        RewardedOffer::Request(RewardedOffer::COLLECT_X5, [this] {
+            AdvanceTutorial();
+            EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideoCollect");
+            GetMoney();
+        });
     });
 }
 

@@ -51,36 +51,40 @@ TEST_F(AutoplayTest, TheLevelCountIsRaisedToTheFirstLevelAsked) {
 
 TEST_F(AutoplayTest, TheCollectButtonTappedDecidesThePayment) {
     const std::string stage = WriteFile("rich.json", RichStage());
+    // x5 is first offered on the third run, then after three more.
     const struct {
         const char* collect;
-        long paid;
-    } cases[] = {{"x1", 20 * 4}, {"x5", 5 * 20 * 4}};
+        long paid[4];
+    } cases[] = {{"x1", {80, 80, 80, 80}}, {"x5", {80, 80, 5 * 80, 80}}};
     for (const auto& c : cases) {
-        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-1", "--collect", c.collect});
+        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-4", "--collect", c.collect});
         EXPECT_EQ(outcome.exitCode, 0) << c.collect << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
-        ASSERT_EQ(lines.size(), 1u) << c.collect << "\n" << outcome.out;
-        EXPECT_EQ(lines[0].at("coins"), "20") << c.collect;
-        EXPECT_EQ(lines[0].at("goal_gates"), "4") << c.collect;
-        EXPECT_EQ(Number(lines[0], "paid"), c.paid) << c.collect;
+        ASSERT_EQ(lines.size(), 4u) << c.collect << "\n" << outcome.out;
+        for (std::size_t run = 0; run < lines.size(); ++run) {
+            EXPECT_EQ(lines[run].at("coins"), "20") << c.collect;
+            EXPECT_EQ(lines[run].at("goal_gates"), "4") << c.collect;
+            EXPECT_EQ(Number(lines[run], "paid"), c.paid[run]) << c.collect << " run " << run + 1;
+        }
     }
 }
 
-TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsFromTheNextSceneLoad) {
+TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsInTheRunItStarts) {
     const std::string stage = WriteFile("rich.json", RichStage());
-    // The first run's 80 buy power level 2 on the second run's home screen: the new starting human
-    // shows at once, but the crowd is counted when the stage is set up, so the third run has it.
+    // Each home screen after the first buys one power level: the new starting human shows at
+    // once and the crowd is counted again when the run starts.
     const struct {
         const char* buy;
+        long secondRunHumans;
         long thirdRunHumans;
-    } cases[] = {{"none", 21}, {"power", 22}, {"speed", 21}, {"earning", 21}};
+    } cases[] = {{"none", 21, 21}, {"power", 22, 23}, {"speed", 21, 21}, {"earning", 21, 21}};
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-3", "--buy", c.buy});
         EXPECT_EQ(outcome.exitCode, 0) << c.buy << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
         ASSERT_EQ(lines.size(), 3u) << c.buy << "\n" << outcome.out;
         EXPECT_EQ(Number(lines[0], "humans_max"), 21) << c.buy;
-        EXPECT_EQ(Number(lines[1], "humans_max"), 21) << c.buy;
+        EXPECT_EQ(Number(lines[1], "humans_max"), c.secondRunHumans) << c.buy;
         EXPECT_EQ(Number(lines[2], "humans_max"), c.thirdRunHumans) << c.buy;
     }
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/services/RecordingAudio.h"
+#include "engine/services/RecordingRewardedOffers.h"
 #include "game/controller/CalculateGateController.h"
 #include "game/manager/SoundManager.h"
 #include "game/services/GameSound.h"
+#include "game/ui/RewardedOffer.h"
 #include "tests/game/run_fixture.h"
 
 using engine::PlayedEffect;
@@ -184,4 +186,17 @@ TEST_F(SoundRunTest, WithTheSwitchStoredOffAWholeRunPlaysNothing) {
     EXPECT_TRUE(Audio().muted);
     ASSERT_TRUE(RunToTheResult());
     EXPECT_TRUE(Audio().played.empty()) << Played().front();
+}
+
+TEST_F(SoundRunTest, AGrantedOfferIsHeardWithItsRewardAndARefusedOneIsNot) {
+    auto& offers = dynamic_cast<engine::RecordingRewardedOffers&>(engine::Services::RewardedOffers());
+    int rewards = 0;
+    offers.grants = false;
+    Vantrel::UI::RewardedOffer::Request(Vantrel::UI::RewardedOffer::COLLECT_X5, [&] { ++rewards; });
+    EXPECT_TRUE(Audio().played.empty());
+    offers.grants = true;
+    Vantrel::UI::RewardedOffer::Request(Vantrel::UI::RewardedOffer::COLLECT_X5, [&] { ++rewards; });
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Played(), std::vector<std::string>{"offer_granted"});
+    EXPECT_EQ(Audio().ducks.size(), 1u);
 }
