@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

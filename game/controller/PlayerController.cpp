@@ -68,6 +68,15 @@ float FieldOfViewFor(std::int32_t count) {
     return std::min(widened, PlayerController::FIELD_OF_VIEW_CAP);
 }
 
+// Whether a human that is not dying matches `where`.
+template <class Where>
+bool AnyLivingHuman(Where where) {
+    return std::ranges::any_of(engine::FindObjectsWithTag("FallHuman"), [&where](const engine::SceneObject* object) {
+        const auto* human = object->GetComponent<FallHumanController>();
+        return human && !human->isHit && where(*object);
+    });
+}
+
 engine::Tween TweenFieldOfView(engine::Camera& camera, float target, float duration) {
     return engine::Tween::Float([&camera] { return camera.fieldOfView; },
                                 [&camera](float value) { camera.fieldOfView = value; }, target, duration)
@@ -149,6 +158,10 @@ void PlayerController::setStage() {
         GoalPosY = StartPosY;
     }
     LevelDistance = StartPosY - GoalPosY;
+    CountCrowd();
+}
+
+void PlayerController::CountCrowd() {
     const auto humans = static_cast<std::int32_t>(engine::FindObjectsWithTag("FallHumanParent").size());
     if (humans == 0) engine::Log::Info("PlayerController: no object is tagged \"FallHumanParent\"");
     RunProfile::SetCrowdCount(humans);
@@ -210,6 +223,8 @@ void PlayerController::SetTouchEnded() {
 void PlayerController::StartGame() {
     engine::Services::Analytics().GameStarted();
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::TopDialog);
+    // A power level bought on the home screen showed one more starting human.
+    CountCrowd();
 }
 
 engine::Sequence PlayerController::AimOperation() {
@@ -237,7 +252,7 @@ void PlayerController::OnFixedStep() {
     }
     if (ballRigidBody->GetVelocity().y > maxspeed)
         ballRigidBody->AddForce(f, engine::ForceMode::Force);
-    else
+    else if (!AppUtil::IS_GOALED)  // the goal area keeps its gentler push
         fallAcceralation = FALL_ACCERALATION_AT_LIMIT;
 }
 
@@ -262,6 +277,7 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
             engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
         isOnNotBreakedFloor = true;
+        stepsWithFloorOutOfReach = 0;
         CameraFoV();
         AppUtil::IS_COLIDING_GATE = true;
     } else if (object.CompareTag("ChainSaw")) {
@@ -277,7 +293,28 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
 
 void PlayerController::OnTriggerContinue(engine::Collider& other) {
     if (!AppUtil::IS_PLAYING || !other.GetSceneObject().CompareTag("Gate")) return;
-    if (const auto* gate = other.GetSceneObject().GetComponent<GateController>()) isOnNotBreakedFloor = !gate->isBreaked;
+    auto* gate = other.GetSceneObject().GetComponent<GateController>();
+    if (!gate) return;
+    if (!gate->isBreaked) LetGoOfUnreachableFloor(*gate);
+    isOnNotBreakedFloor = !gate->isBreaked;
+}
+
+void PlayerController::LetGoOfUnreachableFloor(GateController& gate) {
+    const float floorY = gate.GetTransform().GetPosition().y;
+    if (AnyLivingHuman([floorY](const engine::SceneObject& human) { return human.GetTransform().GetPosition().y > floorY; })) {
+        stepsWithFloorOutOfReach = 0;
+        return;
+    }
+    // A human just below the floor's middle may still be entering its trigger.
+    if (++stepsWithFloorOutOfReach < FLOOR_OUT_OF_REACH_STEPS) return;
+    stepsWithFloorOutOfReach = 0;
+    // Nothing left above can break the floor: the run goes on as with the crowd gone.
+    if (AnyLivingHuman([](const engine::SceneObject&) { return true; })) {
+        gate.Break();
+        return;
+    }
+    RunProfile::SetCrowdCount(0);
+    UpdateHumanCount();
 }
 
 void PlayerController::OnTriggerEnd(engine::Collider& other) {

@@ -14,6 +14,7 @@
 namespace Vantrel::Controller {
 
 class CalculateGateController;
+class GateController;
 
 // The run controller on the player object: prepares the level, turns touches into the start
 // of the run and into steering, drives the ball's fall, reacts to everything the player object
@@ -32,6 +33,9 @@ public:
     static constexpr int STARTING_HUMAN_SLOTS = 18;
     static constexpr const char* STAGE_PATH = "Prefabs/Stages/Stage_";
     static constexpr const char* FALL_HUMAN_TEMPLATE = "FallHumanParent";
+    // Physics steps with no living human above the floor that holds the player before the
+    // floor counts as out of reach; a human entering its trigger strikes well within them.
+    static constexpr int FLOOR_OUT_OF_REACH_STEPS = 5;
 
     // Gates and the gain label.
     static constexpr float ADDED_HUMAN_RISE = 0.85f;  // per human already counted
@@ -129,10 +133,15 @@ private:
     void OnCollisionBegin(engine::Collision& collision) override;
 
     void setStage();
+    // The crowd count is the humans shown: the starting humans and any the stage carries.
+    void CountCrowd();
     void SetTouchBegan();
     void SetTouchEnded();
     void StartGame();
     static bool IsCurrentDialog(Manager::DialogId id);
+
+    // Holding the player on `gate` with no living human above it would hold it for ever.
+    void LetGoOfUnreachableFloor(GateController& gate);
 
     void CalculateGate(const CalculateGateController& gate);
     // Kills living humans from the end of the tagged list until the count is down to `target`.
@@ -149,6 +158,7 @@ private:
 
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
+    int stepsWithFloorOutOfReach = 0;
 };
 
 }  // namespace Vantrel::Controller

@@ -69,21 +69,22 @@ TEST_F(AutoplayTest, TheCollectButtonTappedDecidesThePayment) {
     }
 }
 
-TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsFromTheNextSceneLoad) {
+TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsInTheRunItStarts) {
     const std::string stage = WriteFile("rich.json", RichStage());
-    // The first run's 80 buy power level 2 on the second run's home screen: the new starting human
-    // shows at once, but the crowd is counted when the stage is set up, so the third run has it.
+    // Each home screen after the first buys one power level: the new starting human shows at
+    // once and the crowd is counted again when the run starts.
     const struct {
         const char* buy;
+        long secondRunHumans;
         long thirdRunHumans;
-    } cases[] = {{"none", 21}, {"power", 22}, {"speed", 21}, {"earning", 21}};
+    } cases[] = {{"none", 21, 21}, {"power", 22, 23}, {"speed", 21, 21}, {"earning", 21, 21}};
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-3", "--buy", c.buy});
         EXPECT_EQ(outcome.exitCode, 0) << c.buy << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
         ASSERT_EQ(lines.size(), 3u) << c.buy << "\n" << outcome.out;
         EXPECT_EQ(Number(lines[0], "humans_max"), 21) << c.buy;
-        EXPECT_EQ(Number(lines[1], "humans_max"), 21) << c.buy;
+        EXPECT_EQ(Number(lines[1], "humans_max"), c.secondRunHumans) << c.buy;
         EXPECT_EQ(Number(lines[2], "humans_max"), c.thirdRunHumans) << c.buy;
     }
 }

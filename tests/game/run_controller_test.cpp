@@ -220,7 +220,7 @@ TEST_F(RunControllerTest, StartingSlotsFollowThePowerLevel) {
     }
 }
 
-TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectButKeepsTheCount) {
+TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectAndTheRunCountsIt) {
     StartScene(EMPTY_STAGE, 3);
     auto* effect = Player().InitialHuman[3]->GetComponentInChildren<engine::ParticleEffect>(true);
     ASSERT_NE(effect, nullptr);
@@ -228,8 +228,9 @@ TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectButKeepsTheCou
     Player().ShowInitialFallHumans();
     EXPECT_EQ(ShownSlots(), 4);
     EXPECT_TRUE(effect->IsPlaying());
-    EXPECT_EQ(Count(), 3);
-    EXPECT_EQ(Player().CountText->text, "3");
+    StartRun();
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(Player().CountText->text, "4");
 }
 
 TEST_F(RunControllerTest, NoStartingHumanLosesTheRunAtOnce) {

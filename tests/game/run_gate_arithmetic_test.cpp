@@ -229,3 +229,32 @@ TEST_F(GateArithmeticTest, GateIgnoresThePlayerBeforeTheRun) {
     EXPECT_FALSE(gate.isPassed);
     EXPECT_EQ(Count(), 3);
 }
+
+// Humans one gate adds have not started when another gate of the same step kills some of
+// them; their start must not bring them back, or later gates kill the dead again.
+TEST_F(GateArithmeticTest, HumansKilledBeforeTheyStartStayDead) {
+    struct Case {
+        const char* name;
+        Numbers adds, removes;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"x2 then -1", {0, 2, 0}, {-1, 0, 0}, 2, 3},
+        {"+3 then /2", {3, 0, 0}, {0, 0, 2}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        AppUtil::ResetFlags();
+        StartWithCrowd(c.before);
+        PassGate(MakeGate(c.adds));
+        PassGate(MakeGate(c.removes));
+        Frames(1);  // the added humans start
+        EXPECT_EQ(LivingHumans(), c.after);
+        PassGate(MakeGate({-1, 0, 0}));
+        Frames(40);  // past the half second a dying human stays
+        EXPECT_EQ(Count(), c.after - 1);
+        EXPECT_EQ(LivingHumans(), c.after - 1);
+    }
+}
