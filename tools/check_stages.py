@@ -25,7 +25,8 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ASSETS = ROOT / "assets"
+# The game finds its assets the same way.
+ASSETS = pathlib.Path(os.environ.get("GATEFALL_ASSETS") or ROOT / "assets")
 STAGES = 13
 FRAMES_PER_SECOND = 60
 RUN_SECONDS = (20.0, 40.0)
