@@ -56,7 +56,14 @@ int RunApp(World& world, const AppOptions& options) {
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) pump.Handle(event);
-        if (pump.QuitRequested()) break;
+        if (pump.QuitRequested()) {
+            // A quit is heard as a pause first, as on a phone, so the game can note the moment.
+            if (!worldPaused) {
+                world.SetPaused(true);
+                world.Frame(0.0f);
+            }
+            break;
+        }
         if (pump.DevicesChanged())
             if (auto* haptics = dynamic_cast<DesktopHaptics*>(&Services::Haptics())) haptics->Rescan();
 
