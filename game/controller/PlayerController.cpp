@@ -33,6 +33,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
+#include "game/services/GameSound.h"
 #include "game/ui/ButtonBase.h"
 #include "game/ui/TapTarget.h"
 #include "game/util/AppUtil.h"
@@ -372,6 +373,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
     CameraFoV();
     UpdateHumanCount();
     Vibrate();
@@ -491,6 +493,7 @@ void PlayerController::EndGame() {
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
+    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
     DialogManager* dialogs = DialogManager::Instance();
     engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
     auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;
