@@ -35,6 +35,7 @@
 #include "game/ui/ButtonUpgradeVideoSpeed.h"
 #include "game/ui/ButtonSound.h"
 #include "game/ui/ButtonVibration.h"
+#include "game/ui/RunHud.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 // track builder, fire countdown and showroom
@@ -99,6 +100,7 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonVideResumeCollect>("ButtonVideResumeCollect");
     registry.Register<UI::ButtonSound>("ButtonSound");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
+    registry.Register<UI::RunHud>("RunHud");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");

@@ -398,6 +398,18 @@ def panel(width, height, top, bottom, border):
     return c
 
 
+def tray(width, height, top, bottom, rim):
+    """The home screen's shelf under the upgrade cards: rounded at the top, running off the bottom."""
+    c = Canvas(width, height)
+    m = height * 0.04
+    radius = height * 0.16
+    shelf = rounded_rect(width / 2, height / 2 + radius, width / 2, height / 2 - m + radius, radius)
+    c.fill(moved(shelf, 0, -m * 0.5), solid((0, 0, 0, 0.25)), softness=m)
+    c.fill(shelf, solid(rim))
+    c.fill(moved(shelf, 0, m * 0.5), vertical(top, bottom, m, height))
+    return c
+
+
 def pill(width, height, color):
     c = Canvas(width, height)
     m = height * 0.06
@@ -480,6 +492,8 @@ def images():
         "panel": lambda: panel(330, 440, hex_color("#FFFFFF"), hex_color("#E6EEF8"), hex_color("#BFD0E6")),
         # Result and resume cards: 5:4.
         "panel_large": lambda: panel(600, 480, hex_color("#FFFFFF"), hex_color("#E8F0FA"), hex_color("#9FB6D6")),
+        # The shelf under the home screen's cards: 18:11.
+        "tray": lambda: tray(540, 330, hex_color("#4F86F0"), hex_color("#2B4FB8"), hex_color("#A8C8FF")),
         # Money and level counters: 3:1.
         "pill": lambda: pill(360, 120, (0.05, 0.1, 0.2, 0.45)),
         # The start hint: 6:1.
