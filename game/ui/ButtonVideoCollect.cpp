@@ -3,12 +3,13 @@
 #include "game/extensions/ButtonExtensions.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::UI {
 
 void ButtonVideoCollect::OnCreate() {
     ButtonBase::OnCreate();
-    coin = Manager::MoneyManager::blockDestroyMoney * MULTIPLIER;
+    coin = Util::SaturatingMultiply<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, MULTIPLIER);
     ShowEarnedCoin(coin);
     if (!button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {

@@ -8,6 +8,7 @@
 #include "game/ui/EarnedCoin.h"
 #include "game/ui/ProfileAccess.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::UI {
 
@@ -22,7 +23,7 @@ void CollectButtonBase::ShowEarnedCoin(std::int64_t amount) {
 }
 
 void CollectButtonBase::AddToMoney(std::int64_t amount) {
-    if (Model::Player* player = CurrentPlayer(*this)) player->SetMoney(player->Money() + amount);
+    if (Model::Player* player = CurrentPlayer(*this)) player->SetMoney(Util::SaturatingAdd(player->Money(), amount));
 }
 
 void CollectButtonBase::AdvanceTutorial() {
