@@ -22,7 +22,6 @@ constexpr long long MAX_FRAMES_PER_RUN = 120 * 60;
 // The same in real time: a frame that takes seconds (a crowd too big to step) must not hold
 // a headless run for hours.
 constexpr auto MAX_TIME_PER_RUN = std::chrono::seconds(180);
-constexpr int RUNS_PER_LEVEL = 3;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gatefall: %s\n", message.c_str());
@@ -35,8 +34,8 @@ int LevelCount() {
 }
 
 // The bot has played enough: the last level is won, or a level lost every run it was given.
-bool BotIsDone(const RunRecord& run, int lastLevel) {
-    return LevelCount() > lastLevel || (!run.won && run.attempt >= RUNS_PER_LEVEL);
+bool BotIsDone(const RunRecord& run, const Options& options) {
+    return LevelCount() > options.lastLevel || (!run.won && run.attempt >= options.triesPerLevel);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ int RunAutoplay(const Options& options) {
     if (profile->LevelCount() < options.firstLevel) profile->SetLevelCount(options.firstLevel);
 
     std::optional<AutoplayBot> bot;
-    if (!script) bot.emplace(session.World().GetInput(), options.collect, options.buy);
+    if (!script) bot.emplace(session.World().GetInput(), options);
     RunObserver observer;
     GameView::Snapshot state = GameView::Take();
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
@@ -90,7 +89,7 @@ int RunAutoplay(const Options& options) {
             std::fflush(stdout);
             lastProgress = frame;
             lastProgressTime = now;
-            done = done || (bot && BotIsDone(run, options.lastLevel));
+            done = done || (bot && BotIsDone(run, options));
         }
         if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)

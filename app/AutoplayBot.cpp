@@ -51,14 +51,22 @@ engine::SceneObject* AffordableUpgrade(UpgradeChoice choice) {
     return &candidate->button->GetSceneObject();
 }
 
+// x5 only when it is offered; x1 otherwise.
 engine::SceneObject* CollectButton(CollectChoice choice) {
     using namespace Vantrel::UI;
-    engine::Component* button = choice == CollectChoice::X5
-                                    ? static_cast<engine::Component*>(FindInDialog<ButtonVideoCollect>(DialogId::ResultDialog))
-                                    : FindInDialog<ButtonCollect>(DialogId::ResultDialog);
+    engine::Component* button = nullptr;
+    if (choice == CollectChoice::X5) button = FindInDialog<ButtonVideoCollect>(DialogId::ResultDialog);
+    if (!button) button = FindInDialog<ButtonCollect>(DialogId::ResultDialog);
     return button ? &button->GetSceneObject() : nullptr;
 }
 }  // namespace
+
+AutoplayBot::AutoplayBot(engine::InputState& input, const Options& options)
+    : finger_(input),
+      collect_(options.collect),
+      buy_(options.buy),
+      skill_(options.skill),
+      hand_(options.seed.value_or(0)) {}
 
 void AutoplayBot::BeforeFrame(const GameView::Snapshot& state) {
     if (state.isPlaying && !state.isGameOver) {
@@ -89,6 +97,7 @@ void AutoplayBot::Steer() {
         finger_.Press(STEERING_ORIGIN);
         steeringOrigin_ = STEERING_ORIGIN;
         steeringStartX_ = steered.GetLocalPosition().x;
+        hand_.Grip();
         return;
     }
     SteeringBot::Player view;
@@ -96,7 +105,8 @@ void AutoplayBot::Steer() {
     view.y = player->GetTransform().GetPosition().y;
     view.offsetX = view.x - steered.GetLocalPosition().x;
     if (const auto* profile = GameView::Profile()) view.crowd = profile->CurrentOwnDiskCount();
-    const float target = SteeringBot::TargetLocalX(CourseMap::Read(), view);
+    const float wanted = SteeringBot::TargetLocalX(CourseMap::Read(), view, skill_);
+    const float target = skill_ == Skill::Casual ? hand_.Steer(wanted) : wanted;
     const float pixels = (target - steeringStartX_) * Vantrel::Controller::PlayerController::STEERING_PIXELS_PER_UNIT;
     finger_.MoveTo({steeringOrigin_.x + pixels, steeringOrigin_.y});
 }

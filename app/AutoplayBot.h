@@ -1,23 +1,24 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "app/AutoplayChoices.h"
+#include "app/CasualHand.h"
 #include "app/Finger.h"
 #include "app/GameView.h"
+#include "app/Options.h"
 
 namespace app {
 
 // Plays the game with one finger as a player would: on the home screen it buys the chosen
 // upgrade while the money lasts, then taps to start; during the run it holds the finger down
 // and drags the player object toward where the steering bot wants it; on the result dialog it
-// taps the chosen collect button.
+// taps the chosen collect button. A casual bot steers through a casual player's hand.
 class AutoplayBot {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 3;  // a tap's press and release, and a frame for the game to answer
     static constexpr int FRAMES_BETWEEN_COLLECT_TAPS = 30;  // a result tap is tried again when nothing came of it
 
-    AutoplayBot(engine::InputState& input, CollectChoice collect, UpgradeChoice buy)
-        : finger_(input), collect_(collect), buy_(buy) {}
+    // Plays as the options ask: what to collect and buy, how well, seeded by --seed.
+    AutoplayBot(engine::InputState& input, const Options& options);
 
     // Before every frame, with the state the last frame left.
     void BeforeFrame(const GameView::Snapshot& state);
@@ -31,6 +32,8 @@ private:
     Finger finger_;
     CollectChoice collect_;
     UpgradeChoice buy_;
+    Skill skill_;
+    CasualHand hand_;
     int waitFrames_ = 0;
     glm::vec2 steeringOrigin_{0.0f};
     float steeringStartX_ = 0.0f;

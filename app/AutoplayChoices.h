@@ -6,5 +6,8 @@ namespace app {
 enum class CollectChoice { X1, X5 };
 // Which paid upgrade the bot buys on the home screen whenever the money is there.
 enum class UpgradeChoice { None, Power, Speed, Earning };
+// How well the bot plays: the expert sees at once, aims exactly and works out every gate; the
+// casual player reacts late, misses by up to a unit and judges gates by their look.
+enum class Skill { Expert, Casual };
 
 }  // namespace app

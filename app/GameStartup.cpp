@@ -1,11 +1,15 @@
 #include "app/GameStartup.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/DesktopRewardedOffers.h"
+#include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/services/NotificationManager.h"
+#include "game/ui/RewardedOfferRule.h"
 #include "game/util/PrefsSettings.h"
 
 namespace app {
@@ -20,6 +24,9 @@ bool StartUpGame(std::optional<std::uint32_t> seed) {
     Vantrel::Util::PrefsSettings::Install(*settings.settings);
     CommonLibrary::NotificationManager::Initialize();
     Vantrel::RegisterGameComponents();
+    // Nothing to watch here: the game's rule says when an offer is ready, and it is granted at once.
+    engine::Services::InstallRewardedOffers(
+        std::make_unique<engine::DesktopRewardedOffers>(std::make_unique<Vantrel::UI::RewardedOfferRule>()));
     if (seed) engine::Random::Seed(*seed);
     return true;
 }

@@ -4,6 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraProjection.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextGraphic.h"
 #include "game/controller/FallHumanController.h"
 #include "game/controller/PlayerController.h"
 #include "game/manager/DialogManager.h"
@@ -12,6 +16,52 @@
 #include "game/util/AppUtil.h"
 
 namespace app::GameView {
+namespace {
+
+// The picture the window letterboxes to.
+constexpr float kPortraitAspect = 9.0f / 16.0f;
+constexpr float kShownAlpha = 0.01f;
+
+int HumansInView(const engine::Camera& camera) {
+    const engine::Transform& t = camera.GetTransform();
+    const glm::mat4 view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
+    const glm::mat4 projection =
+        engine::ProjectionMatrix(camera.fieldOfView, kPortraitAspect, camera.nearClip, camera.farClip);
+    int inView = 0;
+    for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
+        auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
+        if (controller && !controller->isHit && engine::IsInView(view, projection, human->GetTransform().GetPosition()))
+            ++inView;
+    }
+    return inView;
+}
+
+std::string ShownGainLabel(const engine::SceneObject* label) {
+    if (!label || !label->IsActiveInHierarchy()) return {};
+    const auto* group = label->GetComponent<engine::CanvasGroup>();
+    if (group && group->alpha < kShownAlpha) return {};
+    const auto* text = label->GetComponent<engine::RichText>();
+    return text ? text->text : std::string();
+}
+
+std::string PathBelow(const engine::Transform& root, const engine::Transform& node) {
+    std::string path = node.GetSceneObject().GetName();
+    for (const engine::Transform* t = node.GetParent(); t && t != &root; t = t->GetParent())
+        path = t->GetSceneObject().GetName() + "/" + path;
+    return path;
+}
+
+std::vector<std::pair<std::string, std::string>> DialogTexts() {
+    auto* dialogs = Vantrel::Manager::DialogManager::Instance();
+    engine::SceneObject* dialog = dialogs && dialogs->GetDialogCount() > 0 ? dialogs->GetCurrentDialog() : nullptr;
+    if (!dialog) return {};
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const engine::Text* text : dialog->GetComponentsInChildren<engine::Text>())
+        if (text->IsActiveAndEnabled()) texts.emplace_back(PathBelow(dialog->GetTransform(), text->GetTransform()), text->text);
+    return texts;
+}
+
+}  // namespace
 
 Vantrel::Controller::PlayerController* Player() {
     engine::SceneObject* player = engine::FindWithTag("Player");
@@ -65,11 +115,18 @@ Snapshot Take() {
         if (player->PlayerGameObject) s.playerX = player->PlayerGameObject->GetTransform().GetLocalPosition().x;
         s.coins = player->CorrectedCoinInLevel;
         s.goalGates = player->BreakedGoalGateCounteInLevel;
+        s.gainLabel = ShownGainLabel(player->plusOneCount.Get());
     }
     if (auto* camera = engine::Camera::Main()) {
-        s.cameraY = camera->GetTransform().GetPosition().y;
+        const engine::Transform& t = camera->GetTransform();
+        s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
+        s.humansInView = HumansInView(*camera);
+        if (auto* player = Player(); player && player->ball)
+            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(), camera->fieldOfView,
+                                                 player->ball->GetTransform().GetPosition());
     }
+    s.dialogTexts = DialogTexts();
     return s;
 }
 

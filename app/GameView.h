@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/manager/DialogId.h"
 
@@ -37,6 +39,13 @@ struct Snapshot {
     float ballY = 0, ballVelocityY = 0, playerX = 0, cameraY = 0, fieldOfView = 0;
     std::optional<Vantrel::Manager::DialogId> dialog;
     std::int32_t coins = 0, goalGates = 0;
+    // What the player sees in a portrait picture: the course below the ball (infinite when
+    // all of it shows), the living humans inside the picture, the gain label while it shows
+    // (else empty), and the shown texts of the dialog in front, named by their path in it.
+    float viewBelow = 0;
+    int humansInView = 0;
+    std::string gainLabel;
+    std::vector<std::pair<std::string, std::string>> dialogTexts;
 };
 Snapshot Take();
 }  // namespace GameView

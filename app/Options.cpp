@@ -102,6 +102,19 @@ const OptionRule kOptions[] = {
              }
          return "power, speed, earning or none";
      }},
+    {"--skill", "expert|casual", "autoplay: how well the bot plays (default expert)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         if (value != "expert" && value != "casual") return "expert or casual";
+         o.skill = value == "casual" ? Skill::Casual : Skill::Expert;
+         return std::nullopt;
+     }},
+    {"--tries", "N", "autoplay: runs a level gets before the play stops (default 3)",
+     [](Options& o, std::string_view value) -> std::optional<std::string> {
+         const auto tries = ParseNumber<int>(value);
+         if (!tries || *tries < 1) return "a whole number of runs, 1 or more";
+         o.triesPerLevel = *tries;
+         return std::nullopt;
+     }},
     {"--stage", "FILE", "autoplay: play this stage file in place of every level's own",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a stage file";

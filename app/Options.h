@@ -24,6 +24,8 @@ struct Options {
     int lastLevel = 13;
     CollectChoice collect = CollectChoice::X1;
     UpgradeChoice buy = UpgradeChoice::None;
+    Skill skill = Skill::Expert;
+    int triesPerLevel = 3;
     std::optional<std::filesystem::path> stage;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> trace;

@@ -33,6 +33,10 @@ void RunObserver::Observe(long long frame, const GameView::Snapshot& state) {
     }
     if (!current_) return;
     current_->humansMax = std::max(current_->humansMax, state.crowd);
+    if (state.isGameOver && !current_->playFrames) {
+        current_->playFrames = frame - startFrame_;
+        current_->endY = state.ballY;
+    }
     if (!resultOpen) return;
     current_->won = state.isPlayerWon;
     current_->coins = state.coins;

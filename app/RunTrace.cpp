@@ -1,5 +1,7 @@
 #include "app/RunTrace.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -11,7 +13,7 @@ bool RunTrace::Open(const std::filesystem::path& file) {
 }
 
 void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
-    const nlohmann::ordered_json line = {
+    nlohmann::ordered_json line = {
         {"frame", frame},
         {"time", s.gameTime},
         {"GAME_IS_READY", s.gameIsReady},
@@ -30,7 +32,13 @@ void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
         {"dialog", s.dialog ? std::string(Vantrel::Manager::DialogIdName(*s.dialog)) : std::string("none")},
         {"CorrectedCoinInLevel", s.coins},
         {"BreakedGoalGateCounteInLevel", s.goalGates},
+        {"view_below", std::isfinite(s.viewBelow) ? nlohmann::ordered_json(s.viewBelow) : nlohmann::ordered_json("all")},
+        {"humans_in_view", s.humansInView},
+        {"gain_label", s.gainLabel},
     };
+    nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+    for (const auto& [path, text] : s.dialogTexts) texts[path] = text;
+    line["dialog_texts"] = std::move(texts);
     out_ << line.dump() << '\n';
 }
 

@@ -8,8 +8,9 @@
 namespace app {
 
 // One JSON object per frame, one per line: the frame, the game time, the run-state flags, the
-// crowd, the ball, the player object's steering, the camera, the dialog in front and the run's
-// coin and bonus-gate counters.
+// crowd, the ball, the player object's steering, the camera, the dialog in front, the run's
+// coin and bonus-gate counters, and what the picture shows: the course below the ball, the
+// humans in view, the gain label and the dialog's texts.
 class RunTrace {
 public:
     // False when `file` cannot be written; Error() says why.

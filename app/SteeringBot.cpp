@@ -6,6 +6,8 @@
 #include <optional>
 #include <tuple>
 
+#include "game/controller/CalculateGateController.h"
+
 namespace app {
 namespace {
 
@@ -18,10 +20,17 @@ std::optional<float> NextRowTop(const CourseMap& course, float playerY) {
     return top;
 }
 
+// The crowd after a gate as a casual player sees it: the number on it, added or taken away.
+std::int64_t CrowdByLooks(const Vantrel::Controller::CalculateGateController& gate, std::int64_t crowd) {
+    using Vantrel::Controller::CalculateGateKind;
+    const bool gains = gate.Kind() == CalculateGateKind::Multiplication || gate.Kind() == CalculateGateKind::Addition;
+    return std::max<std::int64_t>(crowd + (gains ? gate.gateHP : -gate.gateHP), 0);
+}
+
 // The crowd after passing the row at world x. Near the edge of a gate the player touches
 // that gate or its neighbour, so the worse of them counts; between gates the crowd stays. Once
 // the player has taken a gate of the row, the others of that row would only be a second helping.
-std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_t crowd) {
+std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_t crowd, Skill skill) {
     auto inRow = [rowTop](const CourseGate& gate) { return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT; };
     const bool taken = std::any_of(course.gates.begin(), course.gates.end(),
                                    [&](const CourseGate& gate) { return inRow(gate) && gate.passed; });
@@ -30,7 +39,8 @@ std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_
         if (!inRow(gate) || gate.passed || gate.span.DistanceX(x) >= SteeringBot::PLAYER_RADIUS) continue;
         const bool wellInside = x - gate.span.left >= SteeringBot::PLAYER_RADIUS &&
                                 gate.span.right - x >= SteeringBot::PLAYER_RADIUS;
-        const std::int64_t after = CrowdAfter(*gate.gate, crowd);
+        const std::int64_t after =
+            skill == Skill::Expert ? CrowdAfter(*gate.gate, crowd) : CrowdByLooks(*gate.gate, crowd);
         worst = std::min(worst.value_or(after), wellInside && !taken ? after : std::min(after, crowd));
     }
     return worst.value_or(crowd);
@@ -50,7 +60,7 @@ bool Crosses(const CourseSpan& span, float from, float to) {
 
 }  // namespace
 
-float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player) {
+float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, Skill skill) {
     const std::optional<float> row = NextRowTop(course, player.y);
     const float lowest = player.y - LOOK_AHEAD;
     // Things between the player and the next row count; below it there is time to move again.
@@ -82,7 +92,7 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player) {
             if (beforeRow(coin) && belowPlayer(coin) && coin.DistanceX(x) < PLAYER_RADIUS) ++coins;
         // The gate ahead works on the humans that are left.
         const auto survivors = std::max<std::int64_t>(player.crowd - std::lround(losses), 0);
-        const std::int64_t crowd = row ? CrowdAt(course, *row, x, survivors) : survivors;
+        const std::int64_t crowd = row ? CrowdAt(course, *row, x, survivors, skill) : survivors;
         const Score score{playerSafe, crowd, coins, -std::abs(x - player.x)};
         if (!best || score > *best) {
             best = score;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/AutoplayChoices.h"
 #include "app/CourseMap.h"
 
 namespace app {
@@ -8,6 +9,8 @@ namespace app {
 // Where a sensible player would hold the player object: clear of end walls and hazards, where
 // the next row of arithmetic gates leaves the biggest crowd once what the hazards on the way
 // would kill is taken off, over coins when that costs nothing, and otherwise where it already is.
+// An expert works out what each gate makes of the crowd; a casual player goes by the gate's
+// sign and number, so x2 looks smaller than +10 and -5 worse than a halving.
 class SteeringBot {
 public:
     static constexpr float BOUND_X = 6.0f;      // the player object's local x stays within +-BOUND_X
@@ -27,7 +30,7 @@ public:
     };
 
     // The local x to steer to.
-    static float TargetLocalX(const CourseMap& course, const Player& player);
+    static float TargetLocalX(const CourseMap& course, const Player& player, Skill skill = Skill::Expert);
 };
 
 }  // namespace app

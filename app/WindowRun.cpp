@@ -10,8 +10,7 @@
 #include "engine/core/World.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
-#include "engine/platform/DesktopApp.h"
-#include "engine/platform/DesktopServices.h"
+#include "engine/platform/App.h"
 #endif
 
 namespace app {
@@ -21,8 +20,8 @@ const bool kWindowAvailable = true;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    // Before the game starts, so its reminders and its language already come from the desktop.
-    engine::InstallDesktopServices();
+    // Before the game starts, so its reminders and its language already come from the platform.
+    engine::InstallAppServices();
     if (!StartUpGame(options.seed)) return 1;
 
     // A screenshot runs on the game's own clock, so the same frames give the same picture.
@@ -32,15 +31,15 @@ int RunWindow(const Options& options) {
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
         return 1;
     }
-    engine::DesktopOptions desktop;
-    if (options.screenshot) desktop.screenshot = *options.screenshot;
-    desktop.frames = options.frames;
+    engine::AppOptions app;
+    if (options.screenshot) app.screenshot = *options.screenshot;
+    app.frames = options.frames;
     std::optional<AutoplayBot> bot;
     if (options.autoplay) {
-        bot.emplace(world.GetInput(), options.collect, options.buy);
-        desktop.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
+        bot.emplace(world.GetInput(), options);
+        app.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }
-    return engine::RunDesktop(world, desktop);
+    return engine::RunApp(world, app);
 }
 #else
 const bool kWindowAvailable = false;

@@ -1,8 +1,8 @@
 // The run at full size. BM_RunFrame: one frame of a run with N humans falling through trigger
 // slabs (its one fixed step, the physics, every component), against BM_RawBulletCrowd/N, a
-// crowd of the same size stepped through slabs by Bullet alone. BM_GateMultiply: a crowd of 500 passing a x10 gate, 4,500 humans instantiated
-// and every change of the count saved and committed, against one raw SQLite commit and the
-// 16.7 ms of a frame at 60 per second. BM_LevelSim: stage 1 played from the first touch to the
+// crowd of the same size stepped through slabs by Bullet alone. BM_GateBurst: a crowd of 500
+// passing a x10 gate and the second after it, against one raw SQLite commit per added human and
+// the 16.7 ms of a frame at 60 per second. BM_LevelSim: stage 1 played from the first touch to the
 // result dialog, game time against wall time.
 #include <benchmark/benchmark.h>
 
@@ -138,17 +138,17 @@ void BM_RunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans.
-// The counters take the median contact and the median of as many batches of 4,500 raw commits
-// (WAL checkpoints included, as the game's commits meet them), measured in turn, so that a busy
-// machine shifts both alike.
-void BM_GateMultiply(benchmark::State& state) {
-    constexpr int CROWD = 500, FACTOR = 10, ADDED = CROWD * (FACTOR - 1);
+// A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans and
+// every change of the count saved, and the 60 frames after it, while the new humans rise into
+// their column. The counters take medians over the iterations; the raw commits are measured in
+// turn with the game, so that a busy machine shifts both alike.
+void BM_GateBurst(benchmark::State& state) {
+    constexpr int CROWD = 500, FACTOR = 10, ADDED = CROWD * (FACTOR - 1), FRAMES_AFTER = 60;
     bench::BenchTempDir rawDir;
     bench::RawSqliteCommit raw(rawDir.Path() / "raw.sqlite3");
     if (!raw.Ok()) return state.SkipWithError(raw.Error());
 
-    std::vector<double> contacts, commits;
+    std::vector<double> contacts, bursts, commits;
     for (auto _ : state) {
         commits.push_back(raw.SecondsPerCommit(ADDED));
         BenchGame game(1);
@@ -161,22 +161,27 @@ void BM_GateMultiply(benchmark::State& state) {
         gate->GetComponent<Vantrel::Controller::CalculateGateController>()->MultiplicationGateNumber = FACTOR;
         const glm::vec3 ball = game.Player().ball->GetTransform().GetPosition();
         gate->GetTransform().SetPosition({ball.x, ball.y - 2.0f, 0.0f});
-        double frameSeconds = 0;
+        double contact = 0;
         for (int i = 0; i < 60 && game.Profile().CurrentOwnDiskCount() < CROWD * FACTOR; ++i) {
             const auto start = Clock::now();
             game.Frame();
-            frameSeconds = Seconds(Clock::now() - start);
+            contact = Seconds(Clock::now() - start);
         }
         if (game.Profile().CurrentOwnDiskCount() != CROWD * FACTOR) return state.SkipWithError("the gate was not passed");
-        state.SetIterationTime(frameSeconds);
-        contacts.push_back(frameSeconds);
+        const auto after = Clock::now();
+        for (int i = 0; i < FRAMES_AFTER; ++i) game.Frame();
+        const double burst = contact + Seconds(Clock::now() - after);
+        state.SetIterationTime(burst);
+        contacts.push_back(contact);
+        bursts.push_back(burst);
     }
     const double contact = Median(contacts), commit = Median(commits);
-    state.counters["frames_of_budget"] = contact / FRAME_BUDGET_SECONDS;
+    state.counters["contact_budgets"] = contact / FRAME_BUDGET_SECONDS;
+    state.counters["burst_x_realtime"] = (FRAMES_AFTER + 1) * FRAME_BUDGET_SECONDS / Median(bursts);
     state.counters["per_add_vs_commit"] = contact / ADDED / commit;
     state.counters["commit_us"] = commit * 1e6;
 }
-BENCHMARK(BM_GateMultiply)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GateBurst)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // Stage 1 from the first touch to the result dialog: a tap starts the run, then a finger drags
 // the player object over the left lane and stays there.

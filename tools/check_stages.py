@@ -1,58 +1,291 @@
 #!/usr/bin/env python3
-"""Checks that every stage can be won: the autoplay bot plays levels 1 to 13 from a fresh
-profile (power level 1, a new data folder per seed) and each level must end in a won run.
+"""Checks the 13 stages as a progression and prints the table a designer reads the curve from.
 
-usage: tools/check_stages.py [--binary build/gatefall] [--seeds 1,2,3]
-Exit status 0 when every level was won with every seed, 1 otherwise.
+Every stage is read from its file (no seams between gates, floors as wide as the crowd, a fair
+opening, a goal basin under the bonus gates) and played headless from a fresh profile with no
+upgrades: by the expert bot and the casual bot once per seed, and once by a player who taps and
+never steers. The check fails when
+  - the expert loses a first try, wins with a payout of 0, or a run of it lasts outside 20-40 s;
+  - the casual bot wins less than 90 % of the runs of levels 1-3, or outside 40-80 % of 11-13;
+  - the player who never steers wins, or loses before the third row of gates;
+  - a stage breaks a rule of its file (see docs/stages.md).
+
+usage: tools/check_stages.py [--binary build/gatefall] [--seeds 20] [--levels 1-13] [--jobs N]
+Exit status 0 when every rule holds, 1 otherwise.
 """
 import argparse
+import concurrent.futures
+import json
+import os
 import pathlib
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
 
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
 STAGES = 13
-LINE = re.compile(r"level=(\d+) try=(\d+) stage=(\S+) result=(won|lost) humans_max=(\d+) coins=(\d+) "
-                  r"goal_gates=(\d+) frames=(\d+) paid=(-?\d+)")
+FRAMES_PER_SECOND = 60
+RUN_SECONDS = (20.0, 40.0)
+CASUAL_WINS_EARLY = 0.9          # at least, over levels 1-3
+CASUAL_WINS_LATE = (0.4, 0.8)    # over levels 11-13
+EARLY_LEVELS, LATE_LEVELS = range(1, 4), range(11, 14)
+CROWD_REACH = 10.0    # humans spread up to 4 units beside a player steered within +-6
+OPENING_DEPTH = 27.0  # how far the ball falls in its first 1.3 s: nothing lethal above it
+ROW_HEIGHT = 1.0      # gates this close in height form one row
+START_TAP = "3 began 540 1100\n4 ended 540 1100\n"
+LINE = re.compile(r"level=(?P<level>\d+) try=\d+ stage=\S+ result=(?P<result>won|lost) humans_max=(?P<crowd>\d+) "
+                  r"coins=\d+ goal_gates=\d+ frames=\d+ paid=(?P<paid>-?\d+) play_frames=(?P<play>\d+) "
+                  r"end_y=(?P<end_y>-?[\d.]+)")
 
 
-def play(binary, seed):
-    """The runs of one autoplay from a fresh profile, and the program's complaint if it failed."""
+# --- The stage file ------------------------------------------------------------------------
+
+def load(path):
+    with open(ASSETS / (path + ".json")) as f:
+        return json.load(f)
+
+
+class Piece:
+    """One collider of the course in world units: its tag, its box, its numbers."""
+
+    def __init__(self, node, tag, box, fields):
+        self.name = node.get("name", "?")
+        self.tag = tag
+        self.left, self.right, self.bottom, self.top = box
+        self.fields = fields
+
+    @property
+    def x(self):
+        return (self.left + self.right) / 2
+
+    @property
+    def y(self):
+        return (self.bottom + self.top) / 2
+
+
+def collider_box(components, position, scale):
+    """The world box of a node's box or sphere collider, or None; course pieces stand upright."""
+    for c in components:
+        if c["type"] == "BoxCollider":
+            half = [s * abs(k) / 2 for s, k in zip(c.get("size", [1, 1, 1]), scale)]
+        elif c["type"] == "SphereCollider":
+            half = [c.get("radius", 0.5) * max(abs(k) for k in scale)] * 3
+        else:
+            continue
+        centre = [p + o * k for p, o, k in zip(position, c.get("center", [0, 0, 0]), scale)]
+        return centre[0] - half[0], centre[0] + half[0], centre[1] - half[1], centre[1] + half[1]
+    return None
+
+
+def pieces(node, position=(0, 0, 0), scale=(1, 1, 1), ancestors=()):
+    """Every collider under a node, with the tags of its ancestors (nearest first)."""
+    local = node.get("position", [0, 0, 0])
+    here = [p + l * k for p, l, k in zip(position, local, scale)]
+    if "prefab" in node:
+        base = load(node["prefab"])
+        fields = {c["type"]: dict(c) for c in base.get("components", [])}
+        for component, values in node.get("set", {}).items():
+            fields.setdefault(component, {}).update(values)
+        own = [p * k for p, k in zip(node.get("scale", base.get("scale", [1, 1, 1])), scale)]
+        tag = node.get("tag", base.get("tag", "Untagged"))
+        components, children = base.get("components", []), base.get("children", [])
+    else:
+        fields = {c["type"]: c for c in node.get("components", [])}
+        own = [p * k for p, k in zip(node.get("scale", [1, 1, 1]), scale)]
+        tag = node.get("tag", "Untagged")
+        components, children = node.get("components", []), node.get("children", [])
+    found = []
+    box = collider_box(components, here, own)
+    if box:
+        found.append(Piece(node, tag, box, fields))
+        found[-1].ancestors = ancestors
+    for child in children:
+        found += pieces(child, here, own, (tag,) + ancestors)
+    return found
+
+
+def gate_number(gate):
+    """The sign and number an arithmetic gate shows, as the game decides its kind."""
+    g = gate.fields.get("CalculateGateController", {})
+    m, d, a = g.get("MultiplicationGateNumber", 0), g.get("DivisionGateNumber", 0), g.get("AdditionGateNumber", 1)
+    if m >= 1:
+        return "x", m
+    if d >= 1:
+        return "/", d
+    return ("+", a) if a >= 1 else ("-", max(-a, 1))
+
+
+def lethal(piece):
+    """What can end a run of one human: a hazard, an end wall, a gate that takes humans away."""
+    if piece.tag in ("ChainSaw", "Pendulum", "EndWall"):
+        return True
+    return piece.tag == "CalculateGate" and gate_number(piece)[0] in "-/"
+
+
+def pendulum_reach(piece):
+    """A pendulum's bob swings 45 degrees to either side of its hinge."""
+    arm = piece.fields.get("SphereCollider", {}).get("center", [0, -4.3, 0])[1]
+    radius = (piece.right - piece.left) / 2
+    hinge_x, hinge_y = piece.x, piece.y - arm
+    reach = abs(arm) * 0.7071 + radius
+    return hinge_x - reach, hinge_x + reach, piece.bottom, hinge_y - abs(arm) * 0.7071 + radius
+
+
+def rows_of(course):
+    """The rows of arithmetic gates, top first, each a list of gates from left to right."""
+    rows = []
+    for gate in sorted((p for p in course if p.tag == "CalculateGate"), key=lambda p: -p.top):
+        if rows and abs(rows[-1][0].top - gate.top) <= ROW_HEIGHT:
+            rows[-1].append(gate)
+        else:
+            rows.append([gate])
+    return [sorted(row, key=lambda g: g.left) for row in rows]
+
+
+def ball_width():
+    """The width of the player object's sphere in the game scene."""
+    def find(node):
+        if node.get("tag") == "Player":
+            return next(2 * c["radius"] for c in node["components"] if c["type"] == "SphereCollider")
+        return next((w for w in map(find, node.get("children", [])) if w), None)
+    return next(w for w in map(find, load("Scenes/MainScene")["objects"]) if w)
+
+
+def file_problems(level, ball):
+    """What is wrong with a stage's file, one line per fault."""
+    course = pieces(load("Prefabs/Stages/Stage_%d" % level))
+    for p in course:
+        if p.tag == "Pendulum":
+            p.left, p.right, p.bottom, p.top = pendulum_reach(p)
+    problems = []
+    rows = rows_of(course)
+    for row in rows:
+        for a, b in zip(row, row[1:]):
+            if b.left - a.right <= ball:
+                problems.append("a seam between %s and %s at height %g: %.2f apart, the ball is %.2f wide"
+                                % (a.name, b.name, a.top, b.left - a.right, ball))
+    for floor in (p for p in course if p.tag == "Gate"):
+        if floor.left > -CROWD_REACH or floor.right < CROWD_REACH:
+            problems.append("%s at height %g spans %g to %g; the crowd reaches %g to %g"
+                            % (floor.name, floor.y, floor.left, floor.right, -CROWD_REACH, CROWD_REACH))
+    for p in course:
+        if lethal(p) and p.top > -OPENING_DEPTH:
+            problems.append("%s at height %g is lethal within the first 1.3 s of fall (above %g)"
+                            % (p.name, p.top, -OPENING_DEPTH))
+    if level in EARLY_LEVELS and len(rows) >= 2:
+        for gate in rows[0] + rows[1]:
+            if lethal(gate) and gate.left - ball / 2 < 0 < gate.right + ball / 2:
+                problems.append("%s takes humans in the centre lane of the first two rows" % gate.name)
+    bonus = [p for p in course if p.tag == "Gate" and p.ancestors[1:2] == ("GoalParent",)]
+    ends = [p for p in course if p.tag in ("GoalBlock", "GoalEnd")]
+    if not bonus:
+        problems.append("no bonus gate under \"GoalParent\"")
+    elif not any(e.top < min(b.bottom for b in bonus) and e.left <= -CROWD_REACH and e.right >= CROWD_REACH
+                 for e in ends):
+        problems.append("no goal basin as wide as the crowd under the last bonus gate")
+    return course, rows, problems
+
+
+# --- Playing -------------------------------------------------------------------------------
+
+def play(binary, level, arguments):
+    """The first run of a level from a fresh profile, as a dict, or the program's complaint."""
     with tempfile.TemporaryDirectory(prefix="gatefall-stages-") as data:
-        done = subprocess.run([binary, "--headless", "--autoplay", "--levels", "1-%d" % STAGES,
-                               "--data-dir", data, "--seed", str(seed)],
+        script = pathlib.Path(data) / "start.txt"
+        script.write_text(START_TAP)
+        arguments = [a.replace("{start}", str(script)) for a in arguments]
+        done = subprocess.run([binary, "--headless", "--autoplay", "--levels", "%d-%d" % (level, level),
+                               "--tries", "1", "--data-dir", data] + arguments,
                               capture_output=True, text=True, timeout=600)
-    runs = [m.groups() for m in map(LINE.fullmatch, done.stdout.splitlines()) if m]
-    complaint = None
-    if done.returncode != 0:
-        complaint = "gatefall exited with %d:\n%s" % (done.returncode, done.stderr.strip())
-    return runs, complaint
+    runs = [m.groupdict() for m in map(LINE.fullmatch, done.stdout.splitlines()) if m]
+    if done.returncode != 0 or not runs:
+        return "gatefall %s exited with %d:\n%s" % (" ".join(arguments), done.returncode, done.stderr.strip())
+    run = runs[0]
+    return {"won": run["result"] == "won", "crowd": int(run["crowd"]), "paid": int(run["paid"]),
+            "seconds": int(run["play"]) / FRAMES_PER_SECOND, "end_y": float(run["end_y"])}
+
+
+def spread(values, form="%g"):
+    if not values:
+        return "-"
+    low, mid, high = min(values), statistics.median(values), max(values)
+    return (form % low) if low == high else "%s-%s-%s" % (form % low, form % mid, form % high)
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--binary", default=str(root / "build" / "gatefall"))
-    parser.add_argument("--seeds", default="1", help="comma-separated seeds, one fresh profile each")
+    parser.add_argument("--binary", default=str(ROOT / "build" / "gatefall"))
+    parser.add_argument("--seeds", type=int, default=20, help="seeds 1 to N, one fresh profile each")
+    parser.add_argument("--levels", default="1-%d" % STAGES, help="A-B: the levels to check")
+    parser.add_argument("--jobs", type=int, default=max(1, min(6, (os.cpu_count() or 2) // 2)))
     args = parser.parse_args()
+    first, last = map(int, args.levels.split("-"))
+    levels = range(first, last + 1)
 
-    failed = False
-    for seed in [int(s) for s in args.seeds.split(",")]:
-        runs, complaint = play(args.binary, seed)
-        won = {int(level) for level, _, _, result, *_ in runs if result == "won"}
-        for level, attempt, stage, result, humans, coins, gates, frames, paid in runs:
-            print("seed %d  level %2s  try %s  stage %-3s %-4s  humans_max %5s  coins %2s  goal_gates %s  frames %s"
-                  % (seed, level, attempt, stage, result, humans, coins, gates, frames))
-        lost = [level for level in range(1, STAGES + 1) if level not in won]
-        if lost:
-            failed = True
-            print("seed %d: not won: stage %s" % (seed, ", ".join(map(str, lost))), file=sys.stderr)
-        if complaint:
-            failed = True
-            print("seed %d: %s" % (seed, complaint), file=sys.stderr)
-    print("every stage was won" if not failed else "the stage check failed")
-    return 1 if failed else 0
+    failures = []
+    ball = ball_width()
+    rows = {}
+    for level in levels:
+        _, rows[level], problems = file_problems(level, ball)
+        failures += ["stage %d: %s" % (level, p) for p in problems]
+
+    bots = {"expert": ["--skill", "expert"], "casual": ["--skill", "casual"]}
+    jobs = {}
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for level in levels:
+            jobs[level, "still", 1] = pool.submit(play, args.binary, level, ["--input", "{start}", "--seed", "1"])
+            for bot, options in bots.items():
+                for seed in range(1, args.seeds + 1):
+                    jobs[level, bot, seed] = pool.submit(play, args.binary, level, options + ["--seed", str(seed)])
+    results = {key: job.result() for key, job in jobs.items()}
+    for key, run in results.items():
+        if isinstance(run, str):
+            failures.append("level %d, %s, seed %d: %s" % (key + (run,)))
+
+    def runs(level, bot):
+        return [r for (l, b, _), r in sorted(results.items()) if l == level and b == bot and isinstance(r, dict)]
+
+    print("level  bot      wins    run seconds       crowd peak     payout (won runs)")
+    for level in levels:
+        for bot in ("expert", "casual", "still"):
+            played = runs(level, bot)
+            won = [r for r in played if r["won"]]
+            print("%5d  %-7s %2d/%-2d   %-17s %-14s %s" % (
+                level, bot, len(won), len(played), spread([round(r["seconds"], 1) for r in played], "%.1f"),
+                spread([r["crowd"] for r in played]), spread([r["paid"] for r in won])))
+        for seed, run in enumerate(runs(level, "expert"), 1):
+            if not run["won"]:
+                failures.append("level %d: the expert lost with seed %d" % (level, seed))
+            elif run["paid"] <= 0:
+                failures.append("level %d: the expert won with seed %d and was paid %d" % (level, seed, run["paid"]))
+            if not RUN_SECONDS[0] <= run["seconds"] <= RUN_SECONDS[1]:
+                failures.append("level %d: the expert's run with seed %d lasted %.1f s, not %g-%g s"
+                                % (level, seed, run["seconds"], *RUN_SECONDS))
+        for run in runs(level, "still"):
+            third = rows[level][2][0].top if len(rows[level]) >= 3 else None
+            if run["won"]:
+                failures.append("level %d: a player who never steers wins" % level)
+            elif third is None or run["end_y"] > third + ROW_HEIGHT:
+                failures.append("level %d: a player who never steers loses at height %.1f, before the third row of "
+                                "gates%s" % (level, run["end_y"], " (at %g)" % third if third is not None else ""))
+
+    def casual_share(which):
+        played = [r for level in which if level in levels for r in runs(level, "casual")]
+        return (sum(r["won"] for r in played) / len(played)) if played else None
+
+    early, late = casual_share(EARLY_LEVELS), casual_share(LATE_LEVELS)
+    if early is not None and early < CASUAL_WINS_EARLY:
+        failures.append("the casual bot wins %.0f %% of levels 1-3, less than %.0f %%" % (100 * early, 100 * CASUAL_WINS_EARLY))
+    if late is not None and not CASUAL_WINS_LATE[0] <= late <= CASUAL_WINS_LATE[1]:
+        failures.append("the casual bot wins %.0f %% of levels 11-13, not %.0f-%.0f %%"
+                        % (100 * late, *(100 * w for w in CASUAL_WINS_LATE)))
+    for line in failures:
+        print(line, file=sys.stderr)
+    print("every stage keeps the rules" if not failures else "the stage check failed: %d fault(s)" % len(failures))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopApp.h"
+#include "engine/platform/App.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DesktopHaptics.h"
 #include "engine/platform/DesktopNotifications.h"
+#include "engine/platform/DesktopServices.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/services/Services.h"
@@ -32,7 +33,9 @@ void WaitForNextFrame(double frameStart, int targetFrameRate) {
 
 }  // namespace
 
-int RunDesktop(World& world, const DesktopOptions& options) {
+void InstallAppServices() { InstallDesktopServices(); }
+
+int RunApp(World& world, const AppOptions& options) {
     std::string error;
     const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false}, error);
     if (!desktop) {

@@ -6,10 +6,10 @@ struct SDL_Window;
 
 namespace engine {
 
-// An OpenGL 3.3 core context on a window, current on the calling thread.
+// An OpenGL 3.3 core context (WebGL 2 in the browser) on a window, current on the calling thread.
 class GlContext {
 public:
-    // Null, with the reason in `error`, when the driver offers no 3.3 core context.
+    // Null, with the reason in `error`, when the driver offers no such context.
     static std::unique_ptr<GlContext> Create(SDL_Window* window, std::string& error);
     ~GlContext();
     GlContext(const GlContext&) = delete;

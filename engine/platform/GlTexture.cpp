@@ -3,7 +3,7 @@
 #include <utility>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 namespace engine {
 

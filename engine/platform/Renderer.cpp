@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/CameraMath.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/platform/MeshLibrary.h"
 #include "engine/platform/Shader.h"
 #include "engine/platform/ShaderSources.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/CameraMath.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/platform/ModelLibrary.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/Log.h"
 

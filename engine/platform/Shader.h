@@ -11,6 +11,7 @@ namespace engine {
 // A linked GLSL program with its uniforms looked up once by name.
 class Shader {
 public:
+    // The sources have no #version line: ShaderSources::kPrelude goes before each.
     // Null, with the compiler's log in `error`, when a stage does not compile or link.
     static std::unique_ptr<Shader> Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                                          std::string& error);

@@ -2,8 +2,13 @@
 
 namespace engine::ShaderSources {
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+#if defined(__EMSCRIPTEN__)
+const char* const kPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+const char* const kPrelude = "#version 330 core\n";
+#endif
+
+const char* const kLitVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
@@ -30,8 +35,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vNormal;
+const char* const kLitFragment = R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -62,8 +66,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-out float vHeight;
+const char* const kSkyVertex = R"(out float vHeight;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     vHeight = corner.y;
@@ -71,8 +74,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in float vHeight;
+const char* const kSkyFragment = R"(in float vHeight;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 out vec4 fragColor;
@@ -81,8 +83,7 @@ void main() {
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kUiVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aFill;
@@ -101,8 +102,7 @@ void main() {
 
 // vFill: the point's place in its image (0..1 across and up) and the fill amount; a fill
 // below 0 means no pie cut.
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in vec3 vFill;
 uniform sampler2D uTexture;

@@ -2,6 +2,10 @@
 
 namespace engine::ShaderSources {
 
+// Goes before every source below: the GLSL version of the context (3.30 core on the desktop,
+// 3.00 ES in the browser) and the precision ES asks for. The sources keep to what both accept.
+extern const char* const kPrelude;
+
 // Instanced meshes: soft wrapped diffuse, a sky/ground ambient, a little specular and rim.
 // An instance's params.x blends to its flat colour (labels, sparks).
 extern const char* const kLitVertex;

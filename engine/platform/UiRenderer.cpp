@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/Renderer.h"

@@ -25,6 +25,20 @@ Preferences& Preferences::Current() {
     return *store;
 }
 
+bool Preferences::Save() {
+    if (openBatches_ == 0) return Commit();
+    saveDue_ = true;
+    return true;
+}
+
+Preferences::SaveBatch::SaveBatch(Preferences& store) : store_(store) { ++store_.openBatches_; }
+
+Preferences::SaveBatch::~SaveBatch() {
+    if (--store_.openBatches_ > 0 || !store_.saveDue_) return;
+    store_.saveDue_ = false;
+    store_.Commit();
+}
+
 void Preferences::Install(std::unique_ptr<Preferences> store) { Installed() = std::move(store); }
 
 }  // namespace engine

@@ -30,12 +30,35 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     // False (and reported) when the changes could not be written; they stay pending for the next Save().
-    virtual bool Save() = 0;
+    // Inside a SaveBatch on this store it only notes that a save is due.
+    bool Save();
+
+    // Saves asked for while a batch is open are made once, when the outermost batch on the
+    // store closes: a burst of writes in one handler (a gate adding thousands of humans) is
+    // one commit instead of one per write. Batches nest.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(Preferences& store = Current());
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        Preferences& store_;
+    };
 
     // The store the running game uses. Until one is installed, an in-memory store;
     // installing null brings back a fresh in-memory store. Main thread only.
     static Preferences& Current();
     static void Install(std::unique_ptr<Preferences> store);
+
+protected:
+    // Writes every pending change in one transaction.
+    virtual bool Commit() = 0;
+
+private:
+    int openBatches_ = 0;
+    bool saveDue_ = false;
 };
 
 }  // namespace engine

@@ -150,7 +150,7 @@ bool SqlitePreferences::SaveFailed(std::string_view step) {
     return false;
 }
 
-bool SqlitePreferences::Save() {
+bool SqlitePreferences::Commit() {
     if (pending.empty()) return true;
     if (!upsert || !erase || !begin || !commit || !rollback) {
         Log::Error("Preferences " + name + ": cannot save, " + std::to_string(pending.size()) +

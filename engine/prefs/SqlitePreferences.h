@@ -29,9 +29,10 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
-    bool Save() override;
 
 private:
+    bool Commit() override;
+
     // A deleted entry stays as an empty value until Save() has removed its row.
     struct Entry {
         std::optional<PreferenceValue> value;

@@ -3,6 +3,7 @@
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/RecordingNotifications.h"
+#include "engine/services/RecordingRewardedOffers.h"
 #include "engine/services/RecordingSystemInfo.h"
 
 namespace engine::Services {
@@ -26,6 +27,7 @@ struct Installed {
     Slot<engine::Analytics, RecordingAnalytics> analytics;
     Slot<engine::Notifications, RecordingNotifications> notifications;
     Slot<engine::SystemInfo, RecordingSystemInfo> systemInfo;
+    Slot<engine::RewardedOffers, RecordingRewardedOffers> rewardedOffers;
 };
 
 Installed& Slots() {
@@ -39,6 +41,7 @@ engine::Haptics& Haptics() { return Slots().haptics.Get(); }
 engine::Analytics& Analytics() { return Slots().analytics.Get(); }
 engine::Notifications& Notifications() { return Slots().notifications.Get(); }
 engine::SystemInfo& SystemInfo() { return Slots().systemInfo.Get(); }
+engine::RewardedOffers& RewardedOffers() { return Slots().rewardedOffers.Get(); }
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend) { Slots().haptics.Install(std::move(backend)); }
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend) { Slots().analytics.Install(std::move(backend)); }
@@ -46,6 +49,10 @@ void InstallNotifications(std::unique_ptr<engine::Notifications> backend) {
     Slots().notifications.Install(std::move(backend));
 }
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend) { Slots().systemInfo.Install(std::move(backend)); }
+
+void InstallRewardedOffers(std::unique_ptr<engine::RewardedOffers> backend) {
+    Slots().rewardedOffers.Install(std::move(backend));
+}
 
 void InstallRecordingBackends() { Slots() = Installed(); }
 

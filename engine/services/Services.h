@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Notifications.h"
+#include "engine/services/RewardedOffers.h"
 #include "engine/services/SystemInfo.h"
 
 namespace engine::Services {
@@ -14,11 +15,13 @@ engine::Haptics& Haptics();
 engine::Analytics& Analytics();
 engine::Notifications& Notifications();
 engine::SystemInfo& SystemInfo();
+engine::RewardedOffers& RewardedOffers();
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend);
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend);
 void InstallNotifications(std::unique_ptr<engine::Notifications> backend);
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend);
+void InstallRewardedOffers(std::unique_ptr<engine::RewardedOffers> backend);
 
 // Puts fresh recording backends in every place, so each test starts from nothing recorded.
 void InstallRecordingBackends();

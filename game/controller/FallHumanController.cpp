@@ -52,8 +52,8 @@ FallHumanController::FallHumanController() {
 }
 
 void FallHumanController::OnStart() {
+    // isHit stays as it is: a human that a gate killed before its start stays dead.
     randomizeX = 0.0f;
-    isHit = false;
     followTfm = engine::FindWithTag("PlayerContainer");
     playerTransform = engine::FindWithTag("Player");
     playerController = playerTransform ? playerTransform->GetComponent<PlayerController>() : nullptr;

@@ -73,9 +73,14 @@ void GateController::HitFallHuman() {
         return;
     }
     if (isBreaked) return;
+    Break();
+    if (AppUtil::IS_GOALED && playerController) ++playerController->BreakedGoalGateCounteInLevel;
+}
+
+void GateController::Break() {
+    if (isBreaked) return;
     isBreaked = true;
     StartSequence("DestroyGate");
-    if (AppUtil::IS_GOALED && playerController) ++playerController->BreakedGoalGateCounteInLevel;
 }
 
 engine::Sequence GateController::DestroyGate() {

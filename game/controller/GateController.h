@@ -39,6 +39,9 @@ public:
 
     GateController();
 
+    // Breaks the gate without a strike (the crowd has passed it by); counts no bonus.
+    void Break();
+
     static void Fields(engine::FieldList<GateController>& f) {
         f.Add("CenterCubeRigidBody", &GateController::CenterCubeRigidBody);
         f.Add("HpText", &GateController::HpText);

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/Services.h"
@@ -67,6 +68,15 @@ float FieldOfViewFor(std::int32_t count) {
     if (count < 2) return PlayerController::FIELD_OF_VIEW_BASE;
     const float widened = (count - 1) * PlayerController::FIELD_OF_VIEW_PER_HUMAN + PlayerController::FIELD_OF_VIEW_BASE;
     return std::min(widened, PlayerController::FIELD_OF_VIEW_CAP);
+}
+
+// Whether a human that is not dying matches `where`.
+template <class Where>
+bool AnyLivingHuman(Where where) {
+    return std::ranges::any_of(engine::FindObjectsWithTag("FallHuman"), [&where](const engine::SceneObject* object) {
+        const auto* human = object->GetComponent<FallHumanController>();
+        return human && !human->isHit && where(*object);
+    });
 }
 
 engine::Tween TweenFieldOfView(engine::Camera& camera, float target, float duration) {
@@ -150,6 +160,10 @@ void PlayerController::setStage() {
         GoalPosY = StartPosY;
     }
     LevelDistance = StartPosY - GoalPosY;
+    CountCrowd();
+}
+
+void PlayerController::CountCrowd() {
     const auto humans = static_cast<std::int32_t>(engine::FindObjectsWithTag("FallHumanParent").size());
     if (humans == 0) engine::Log::Info("PlayerController: no object is tagged \"FallHumanParent\"");
     RunProfile::SetCrowdCount(humans);
@@ -211,6 +225,8 @@ void PlayerController::SetTouchEnded() {
 void PlayerController::StartGame() {
     engine::Services::Analytics().GameStarted();
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::TopDialog);
+    // A power level bought on the home screen showed one more starting human.
+    CountCrowd();
 }
 
 engine::Sequence PlayerController::AimOperation() {
@@ -238,7 +254,7 @@ void PlayerController::OnFixedStep() {
     }
     if (ballRigidBody->GetVelocity().y > maxspeed)
         ballRigidBody->AddForce(f, engine::ForceMode::Force);
-    else
+    else if (!AppUtil::IS_GOALED)  // the goal area keeps its gentler push
         fallAcceralation = FALL_ACCERALATION_AT_LIMIT;
 }
 
@@ -263,6 +279,7 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
             engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
         isOnNotBreakedFloor = true;
+        stepsWithFloorOutOfReach = 0;
         CameraFoV();
         AppUtil::IS_COLIDING_GATE = true;
     } else if (object.CompareTag("ChainSaw")) {
@@ -278,7 +295,28 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
 
 void PlayerController::OnTriggerContinue(engine::Collider& other) {
     if (!AppUtil::IS_PLAYING || !other.GetSceneObject().CompareTag("Gate")) return;
-    if (const auto* gate = other.GetSceneObject().GetComponent<GateController>()) isOnNotBreakedFloor = !gate->isBreaked;
+    auto* gate = other.GetSceneObject().GetComponent<GateController>();
+    if (!gate) return;
+    if (!gate->isBreaked) LetGoOfUnreachableFloor(*gate);
+    isOnNotBreakedFloor = !gate->isBreaked;
+}
+
+void PlayerController::LetGoOfUnreachableFloor(GateController& gate) {
+    const float floorY = gate.GetTransform().GetPosition().y;
+    if (AnyLivingHuman([floorY](const engine::SceneObject& human) { return human.GetTransform().GetPosition().y > floorY; })) {
+        stepsWithFloorOutOfReach = 0;
+        return;
+    }
+    // A human just below the floor's middle may still be entering its trigger.
+    if (++stepsWithFloorOutOfReach < FLOOR_OUT_OF_REACH_STEPS) return;
+    stepsWithFloorOutOfReach = 0;
+    // Nothing left above can break the floor: the run goes on as with the crowd gone.
+    if (AnyLivingHuman([](const engine::SceneObject&) { return true; })) {
+        gate.Break();
+        return;
+    }
+    RunProfile::SetCrowdCount(0);
+    UpdateHumanCount();
 }
 
 void PlayerController::OnTriggerEnd(engine::Collider& other) {
@@ -300,6 +338,8 @@ void PlayerController::OnCollisionBegin(engine::Collision& collision) {
 // ---- The crowd count at arithmetic gates ----
 
 void PlayerController::CalculateGate(const CalculateGateController& gate) {
+    // Every change of the count is saved; a gate's changes commit together.
+    const engine::Preferences::SaveBatch save;
     const std::int32_t c = RunProfile::CrowdCount();
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication: {
@@ -354,7 +394,7 @@ void PlayerController::SpawnFallHuman(std::int32_t rank) {
     engine::Transform& transform = human->GetTransform();
     if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
     if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
-    engine::Tween::MoveLocalY(transform, static_cast<float>(rank) * ADDED_HUMAN_RISE, ADDED_HUMAN_RISE_TIME)
+    engine::Tween::MoveLocalY(transform, AddedHumanRise(rank), ADDED_HUMAN_RISE_TIME)
         .SetRelative()
         .SetEase(engine::Ease::OutExpo);
 }
@@ -377,6 +417,12 @@ void PlayerController::AddedHumanDied() {
     if (reserveHumans == 0 || livingAddedHumans >= MAX_LIVING_HUMANS) return;
     --reserveHumans;
     SpawnFallHuman(livingAddedHumans);
+}
+
+float PlayerController::AddedHumanRise(std::int32_t countBefore) {
+    const float rise = static_cast<float>(countBefore) * ADDED_HUMAN_RISE;
+    if (rise <= ADDED_HUMAN_RISE_CAP) return rise;
+    return ADDED_HUMAN_RISE_CAP - std::fmod(rise - ADDED_HUMAN_RISE_CAP, ADDED_HUMAN_RISE_CAP * 0.5f);
 }
 
 void PlayerController::ShowGainLabel(std::int32_t countBefore) {

@@ -14,6 +14,7 @@
 namespace Vantrel::Controller {
 
 class CalculateGateController;
+class GateController;
 
 // The run controller on the player object: prepares the level, turns touches into the start
 // of the run and into steering, drives the ball's fall, reacts to everything the player object
@@ -35,9 +36,14 @@ public:
     static constexpr std::int32_t MAX_LIVING_HUMANS = 1000;
     static constexpr const char* STAGE_PATH = "Prefabs/Stages/Stage_";
     static constexpr const char* FALL_HUMAN_TEMPLATE = "FallHumanParent";
+    // Physics steps with no living human above the floor that holds the player before the
+    // floor counts as out of reach; a human entering its trigger strikes well within them.
+    static constexpr int FLOOR_OUT_OF_REACH_STEPS = 5;
 
     // Gates and the gain label.
     static constexpr float ADDED_HUMAN_RISE = 0.85f;  // per human already counted
+    // The band above the ball that the camera shows: a big crowd piles up inside it.
+    static constexpr float ADDED_HUMAN_RISE_CAP = 6.0f;
     static constexpr float ADDED_HUMAN_RISE_TIME = 1.6f;
     static constexpr float GAIN_LABEL_START_Y = -88.0f;
     static constexpr float GAIN_LABEL_RISE = 40.0f;
@@ -104,6 +110,9 @@ public:
     void Vibrate();
 
     bool IsHolding() const { return isHolding; }
+    // How far an added human rises when `countBefore` humans are counted: 0.85 per human up to
+    // the cap, and beyond it spread over the band's upper half so a big crowd reads as a mass.
+    static float AddedHumanRise(std::int32_t countBefore);
 
     static void Fields(engine::FieldList<PlayerController>& f) {
         f.Add("ball", &PlayerController::ball);
@@ -129,10 +138,15 @@ private:
     void OnCollisionBegin(engine::Collision& collision) override;
 
     void setStage();
+    // The crowd count is the humans shown: the starting humans and any the stage carries.
+    void CountCrowd();
     void SetTouchBegan();
     void SetTouchEnded();
     void StartGame();
     static bool IsCurrentDialog(Manager::DialogId id);
+
+    // Holding the player on `gate` with no living human above it would hold it for ever.
+    void LetGoOfUnreachableFloor(GateController& gate);
 
     void CalculateGate(const CalculateGateController& gate);
     // Kills living humans from the end of the tagged list until the count is down to `target`.
@@ -155,6 +169,7 @@ private:
     std::int32_t reserveHumans = 0;  // counted, not yet falling
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
+    int stepsWithFloorOutOfReach = 0;
 };
 
 }  // namespace Vantrel::Controller

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/controller/PlayerController.h"
+#include "game/manager/TutorialManager.h"
 
 namespace Vantrel::UI {
 
@@ -13,6 +14,7 @@ void ButtonUpgradePower::OnStart() {
 }
 
 void ButtonUpgradePower::AfterLevelup() {
+    Manager::TutorialManager::PowerLevelledUp();
     if (playerController) playerController->ShowInitialFallHumans();
 }
 

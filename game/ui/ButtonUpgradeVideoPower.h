@@ -1,4 +1,5 @@
 #pragma once
+#include "game/manager/TutorialManager.h"
 #include "game/ui/FreeUpgradeButtonBase.h"
 
 namespace Vantrel::UI {
@@ -16,6 +17,7 @@ public:
 
 private:
     engine::SceneObject* PairedButton() const override { return buttonUpgradePower.Get(); }
+    void AfterLevelup() override { Manager::TutorialManager::PowerLevelledUp(); }
 };
 
 }  // namespace Vantrel::UI

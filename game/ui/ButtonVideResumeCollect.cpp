@@ -2,6 +2,8 @@
 
 #include "game/extensions/ButtonExtensions.h"
 #include "game/manager/MoneyManager.h"
+#include "game/ui/ButtonResumeCollect.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
 namespace Vantrel::UI {
@@ -10,11 +12,13 @@ void ButtonVideResumeCollect::OnCreate() {
     ButtonBase::OnCreate();
     coin = Manager::MoneyManager::offlineRewardMoney * MULTIPLIER;
     ShowEarnedCoin(coin);
-    if (!button) return;
+    if (!StaysWhileOffered<ButtonResumeCollect>(RewardedOffer::RESUME_COLLECT_X3) || !button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {
         StoreButtonTapTop();
-        EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideResumeCollect");
-        GetMoney();
+        RewardedOffer::Request(RewardedOffer::RESUME_COLLECT_X3, [this] {
+            EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideResumeCollect");
+            GetMoney();
+        });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/extensions/ButtonExtensions.h"
 #include "game/manager/MoneyManager.h"
+#include "game/ui/ButtonCollect.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/Saturating.h"
 
@@ -11,11 +13,13 @@ void ButtonVideoCollect::OnCreate() {
     ButtonBase::OnCreate();
     coin = Util::SaturatingMultiply<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, MULTIPLIER);
     ShowEarnedCoin(coin);
-    if (!button) return;
+    if (!StaysWhileOffered<ButtonCollect>(RewardedOffer::COLLECT_X5) || !button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {
-        AdvanceTutorial();
-        EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideoCollect");
-        GetMoney();
+        RewardedOffer::Request(RewardedOffer::COLLECT_X5, [this] {
+            AdvanceTutorial();
+            EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "ButtonVideoCollect");
+            GetMoney();
+        });
     });
 }
 

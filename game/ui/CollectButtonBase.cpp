@@ -1,12 +1,14 @@
 #include "game/ui/CollectButtonBase.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/UiRect.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/TutorialManager.h"
 #include "game/ui/EarnedCoin.h"
 #include "game/ui/ProfileAccess.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/Saturating.h"
 
@@ -47,6 +49,15 @@ void CollectButtonBase::FinishResume(std::int64_t amount) {
     AddToMoney(amount);
     MoneyManager::offlineRewardMoney = 0;
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::ResumeDialog);
+}
+
+bool CollectButtonBase::IsOffered(std::string_view offer) { return RewardedOffer::IsReady(offer); }
+
+void CollectButtonBase::GiveWayTo(engine::Component* single) {
+    GetSceneObject().SetActive(false);
+    auto* own = GetComponent<engine::UiRect>();
+    auto* other = single ? single->GetComponent<engine::UiRect>() : nullptr;
+    if (own && other) other->anchoredPosition = own->anchoredPosition;
 }
 
 }  // namespace Vantrel::UI

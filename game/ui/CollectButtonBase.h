@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/TextGraphic.h"
@@ -25,6 +26,20 @@ protected:
     void FinishResult(std::int64_t amount);
     // The offline reward is paid: the offer goes and the home screen beneath is current again.
     void FinishResume(std::int64_t amount);
+
+    // A multiplied collect stays only while its offer is ready; otherwise it goes and the
+    // dialog's single collect, of type Single, takes its place.
+    template <class Single>
+    bool StaysWhileOffered(std::string_view offer) {
+        if (IsOffered(offer)) return true;
+        engine::SceneObject& dialog = GetTransform().GetRoot()->GetSceneObject();
+        GiveWayTo(dialog.GetComponentInChildren<Single>());
+        return false;
+    }
+
+private:
+    static bool IsOffered(std::string_view offer);
+    void GiveWayTo(engine::Component* single);
 };
 
 }  // namespace Vantrel::UI

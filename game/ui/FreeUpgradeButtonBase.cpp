@@ -2,6 +2,7 @@
 
 #include "game/extensions/ButtonExtensions.h"
 #include "game/ui/ProfileAccess.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/ui/SceneParticle.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
@@ -9,12 +10,28 @@ namespace Vantrel::UI {
 
 void FreeUpgradeButtonBase::OnCreate() {
     ButtonBase::OnCreate();
+    // Which upgrade is out of reach follows the money and every level.
+    if (Model::Player* player = CurrentPlayer(*this)) {
+        player->ObservableMoney->Subscribe([this](std::int64_t) { UpdateOffer(); }).AddTo(*this);
+        for (const UpgradeKind* other : UPGRADE_KINDS)
+            other->ObservableLevel(*player).Subscribe([this](std::int32_t) { UpdateOffer(); }).AddTo(*this);
+    }
     if (!button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {
         StoreButtonTapTop();
-        EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", className);
-        Levelup();
+        RewardedOffer::Request(kind.freeOffer, [this] {
+            EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", className);
+            Levelup();
+        });
     });
+}
+
+void FreeUpgradeButtonBase::UpdateOffer() {
+    const bool ready = RewardedOffer::IsReady(kind.freeOffer);
+    GetSceneObject().SetActive(ready);
+    if (ready || showingOffer)
+        if (engine::SceneObject* paired = PairedButton()) paired->SetActive(!ready);
+    showingOffer = ready;
 }
 
 void FreeUpgradeButtonBase::Levelup() {
@@ -28,6 +45,7 @@ void FreeUpgradeButtonBase::Levelup() {
     AfterLevelup();
     if (engine::SceneObject* paired = PairedButton()) paired->SetActive(true);
     GetSceneObject().SetActive(false);
+    showingOffer = false;
 }
 
 }  // namespace Vantrel::UI

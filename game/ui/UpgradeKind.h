@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "game/model/Player.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/ui/UpgradeLook.h"
 
 namespace Vantrel::UI {
@@ -17,6 +19,8 @@ struct UpgradeKind {
     std::int32_t topLevel;
     const UpgradeLook* topLook;
     const char* particleName;
+    // The offer of one level for free.
+    std::string_view freeOffer;
 
     std::int32_t LevelOf(const Model::Player& player) const { return (player.*level)(); }
     void SetLevel(Model::Player& player, std::int32_t value) const { (player.*setLevel)(value); }
@@ -32,13 +36,15 @@ struct UpgradeKind {
 
 inline constexpr UpgradeKind POWER_UPGRADE{&Model::Player::LevelPower, &Model::Player::SetLevelPower,
                                            &Model::Player::ObservableLevelPower, 18, &MAX_LEVEL_LOOK,
-                                           "particle_button_power"};
+                                           "particle_button_power", RewardedOffer::FREE_POWER};
 inline constexpr UpgradeKind SPEED_UPGRADE{&Model::Player::LevelHp, &Model::Player::SetLevelHp,
                                            &Model::Player::ObservableLevelHp, 999, &NOT_AFFORDABLE_LOOK,
-                                           "particle_button_speed"};
+                                           "particle_button_speed", RewardedOffer::FREE_SPEED};
 inline constexpr UpgradeKind EARNING_UPGRADE{&Model::Player::LevelEarning, &Model::Player::SetLevelEarning,
                                              &Model::Player::ObservableLevelEarning, 999, &NOT_AFFORDABLE_LOOK,
-                                             "particle_button_earnings"};
+                                             "particle_button_earnings", RewardedOffer::FREE_EARNING};
+
+inline constexpr const UpgradeKind* UPGRADE_KINDS[] = {&POWER_UPGRADE, &SPEED_UPGRADE, &EARNING_UPGRADE};
 
 // The free companions raise any of the three up to this level.
 inline constexpr std::int32_t FREE_UPGRADE_TOP_LEVEL = 999;

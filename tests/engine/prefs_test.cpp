@@ -148,6 +148,31 @@ TEST_F(PrefsTest, UnsavedWritesAreLostOnReopen) {
     EXPECT_FALSE(prefs->HasKey("new"));
 }
 
+// Saves inside a batch wait for the outermost batch to close, then everything is written at once.
+TEST_F(PrefsTest, SavesInsideABatchCommitWhenTheOutermostBatchCloses) {
+    auto prefs = Preferences::Open(file);
+    prefs->SetInt("before", 1);
+    {
+        const Preferences::SaveBatch outer(*prefs);
+        {
+            const Preferences::SaveBatch inner(*prefs);
+            prefs->SetInt("count", 1);
+            EXPECT_TRUE(prefs->Save());
+            prefs->SetInt("count", 2);
+            EXPECT_TRUE(prefs->Save());
+        }
+        EXPECT_EQ(Sql(file, "SELECT count(*) FROM entries"), "0");
+        EXPECT_EQ(prefs->GetInt("count"), 2);
+    }
+    EXPECT_EQ(Sql(file, "SELECT value FROM entries WHERE key = 'count'"), "2");
+    EXPECT_EQ(Sql(file, "SELECT value FROM entries WHERE key = 'before'"), "1");
+    {
+        const Preferences::SaveBatch unused(*prefs);
+        prefs->SetInt("unsaved", 3);  // no Save() asked for: the batch writes nothing
+    }
+    EXPECT_FALSE(Preferences::Open(file)->HasKey("unsaved"));
+}
+
 TEST_F(PrefsTest, DeleteKeyIsPendingUntilSave) {
     Preferences::Open(file)->SetInt("k", 1);  // never saved
     {

@@ -97,12 +97,15 @@ TEST_F(AutoplayInputTest, TheTraceHasOneObjectForEveryFrame) {
     ASSERT_FALSE(frames.empty());
     const char* keys[] = {"frame", "time", "GAME_IS_READY", "IS_PLAYING", "IS_GOALED", "IS_GAMEOVER", "IS_PLAYER_WON",
                           "IS_COLIDING_GATE", "crowd", "living_humans", "ball_y", "ball_velocity_y", "player_x",
-                          "camera_y", "field_of_view", "dialog", "CorrectedCoinInLevel", "BreakedGoalGateCounteInLevel"};
+                          "camera_y", "field_of_view", "dialog", "CorrectedCoinInLevel", "BreakedGoalGateCounteInLevel",
+                          "view_below", "humans_in_view", "gain_label", "dialog_texts"};
     long long started = -1, resulted = -1, goaled = -1;
+    bool gainShown = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& f = frames[i];
         for (const char* key : keys) ASSERT_TRUE(f.contains(key)) << "frame " << i << " has no " << key;
         EXPECT_EQ(f["frame"], i);
+        gainShown = gainShown || f["gain_label"] == "+3";
         if (started < 0 && f["IS_PLAYING"]) started = static_cast<long long>(i);
         if (goaled < 0 && f["IS_GOALED"]) goaled = static_cast<long long>(i);
         if (resulted < 0 && f["dialog"] == "ResultDialog") resulted = static_cast<long long>(i);
@@ -116,6 +119,10 @@ TEST_F(AutoplayInputTest, TheTraceHasOneObjectForEveryFrame) {
     EXPECT_EQ(frames[started]["dialog"], "none");
     EXPECT_EQ(frames[started]["living_humans"], frames[started]["crowd"]);
     EXPECT_EQ(frames[resulted]["IS_PLAYER_WON"], true);
+    EXPECT_TRUE(gainShown);
+    EXPECT_EQ(frames.front()["dialog_texts"]["CurrentLevel"], "LEVEL 1");
+    EXPECT_EQ(frames[started]["dialog_texts"], nlohmann::json::object());
+    EXPECT_EQ(frames[resulted]["dialog_texts"]["Ribbon/Title"], "COMPLETED");
     EXPECT_EQ(frames[resulted]["BreakedGoalGateCounteInLevel"], 1);
     EXPECT_LT(frames[resulted]["ball_y"].get<double>(), -70.0);
     EXPECT_EQ(Number(lines[0], "frames"), resulted - started);

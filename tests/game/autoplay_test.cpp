@@ -51,36 +51,40 @@ TEST_F(AutoplayTest, TheLevelCountIsRaisedToTheFirstLevelAsked) {
 
 TEST_F(AutoplayTest, TheCollectButtonTappedDecidesThePayment) {
     const std::string stage = WriteFile("rich.json", RichStage());
+    // x5 is first offered on the third run, then after three more.
     const struct {
         const char* collect;
-        long paid;
-    } cases[] = {{"x1", 20 * 4}, {"x5", 5 * 20 * 4}};
+        long paid[4];
+    } cases[] = {{"x1", {80, 80, 80, 80}}, {"x5", {80, 80, 5 * 80, 80}}};
     for (const auto& c : cases) {
-        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-1", "--collect", c.collect});
+        const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-4", "--collect", c.collect});
         EXPECT_EQ(outcome.exitCode, 0) << c.collect << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
-        ASSERT_EQ(lines.size(), 1u) << c.collect << "\n" << outcome.out;
-        EXPECT_EQ(lines[0].at("coins"), "20") << c.collect;
-        EXPECT_EQ(lines[0].at("goal_gates"), "4") << c.collect;
-        EXPECT_EQ(Number(lines[0], "paid"), c.paid) << c.collect;
+        ASSERT_EQ(lines.size(), 4u) << c.collect << "\n" << outcome.out;
+        for (std::size_t run = 0; run < lines.size(); ++run) {
+            EXPECT_EQ(lines[run].at("coins"), "20") << c.collect;
+            EXPECT_EQ(lines[run].at("goal_gates"), "4") << c.collect;
+            EXPECT_EQ(Number(lines[run], "paid"), c.paid[run]) << c.collect << " run " << run + 1;
+        }
     }
 }
 
-TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsFromTheNextSceneLoad) {
+TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsInTheRunItStarts) {
     const std::string stage = WriteFile("rich.json", RichStage());
-    // The first run's 80 buy power level 2 on the second run's home screen: the new starting human
-    // shows at once, but the crowd is counted when the stage is set up, so the third run has it.
+    // Each home screen after the first buys one power level: the new starting human shows at
+    // once and the crowd is counted again when the run starts.
     const struct {
         const char* buy;
+        long secondRunHumans;
         long thirdRunHumans;
-    } cases[] = {{"none", 21}, {"power", 22}, {"speed", 21}, {"earning", 21}};
+    } cases[] = {{"none", 21, 21}, {"power", 22, 23}, {"speed", 21, 21}, {"earning", 21, 21}};
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-3", "--buy", c.buy});
         EXPECT_EQ(outcome.exitCode, 0) << c.buy << "\n" << outcome.err;
         const auto lines = RunLines(outcome.out);
         ASSERT_EQ(lines.size(), 3u) << c.buy << "\n" << outcome.out;
         EXPECT_EQ(Number(lines[0], "humans_max"), 21) << c.buy;
-        EXPECT_EQ(Number(lines[1], "humans_max"), 21) << c.buy;
+        EXPECT_EQ(Number(lines[1], "humans_max"), c.secondRunHumans) << c.buy;
         EXPECT_EQ(Number(lines[2], "humans_max"), c.thirdRunHumans) << c.buy;
     }
 }
@@ -109,6 +113,38 @@ TEST_F(AutoplayTest, AStageFileStandsInForEveryLevelsStage) {
     for (const auto& line : lines) EXPECT_EQ(line.at("stage"), "RichStage");
 }
 
+// The second row offers x3 and +5 to a crowd of 10: by its looks +5 is the bigger gain, but only
+// the 30 humans of x3 break the floor below.
+std::string DeceivingStage() {
+    const std::string plus9 = R"("AdditionGateNumber": 9)";
+    return TestStage("DeceivingStage", plus9, plus9, plus9, R"(
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [-3, -36, 0], "set": {"CalculateGateController": {"MultiplicationGateNumber": 3}}},
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [3, -36, 0], "set": {"CalculateGateController": {"AdditionGateNumber": 5}}},
+        {"prefab": "Prefabs/Course/GateFloor", "position": [0, -52, 0], "set": {"GateController": {"gateHP": 20}}},)",
+                     1);
+}
+
+TEST_F(AutoplayTest, TheCasualBotJudgesGatesByTheirLooksAndRepeatsWithItsSeed) {
+    const std::string stage = WriteFile("deceiving.json", DeceivingStage());
+    const struct {
+        const char* skill;
+        const char* result;
+    } cases[] = {{"expert", "won"}, {"casual", "lost"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 2; ++i) {
+            const Outcome outcome =
+                Autoplay({"--stage", stage, "--levels", "1-1", "--tries", "1", "--skill", c.skill, "--seed", "7"});
+            EXPECT_EQ(outcome.exitCode, 0) << c.skill << "\n" << outcome.err;
+            const auto runs = RunLines(outcome.out);
+            ASSERT_EQ(runs.size(), 1u) << c.skill << "\n" << outcome.out;
+            EXPECT_EQ(runs[0].at("result"), c.result) << c.skill;
+            lines.push_back(outcome.out);
+        }
+        EXPECT_EQ(lines[0], lines[1]) << c.skill << ": the same seed plays the same run";
+    }
+}
+
 TEST_F(AutoplayTest, RefusesABadCommandLine) {
     const struct {
         std::vector<std::string> arguments;
@@ -120,6 +156,8 @@ TEST_F(AutoplayTest, RefusesABadCommandLine) {
         {{"--levels", "2147483647-2147483647"}, "--levels: expected levels A-B with 1 <= A <= B <= 999"},
         {{"--collect", "x2"}, "--collect: expected x1 or x5, got \"x2\""},
         {{"--buy", "gold"}, "--buy: expected power, speed, earning or none, got \"gold\""},
+        {{"--skill", "pro"}, "--skill: expected expert or casual, got \"pro\""},
+        {{"--tries", "0"}, "--tries: expected a whole number of runs, 1 or more, got \"0\""},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay(c.arguments);

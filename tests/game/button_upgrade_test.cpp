@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/services/RecordingRewardedOffers.h"
 #include "game/dialogs/TopDialog.h"
 #include "game/ui/ButtonUpgradeEarning.h"
 #include "game/ui/ButtonUpgradePower.h"
@@ -12,6 +13,7 @@
 #include "game/ui/ButtonUpgradeVideoPower.h"
 #include "game/ui/ButtonUpgradeVideoSpeed.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/RewardedOffer.h"
 #include "tests/game/ui_fixture.h"
 
 using Vantrel::Manager::DialogId;
@@ -24,6 +26,9 @@ class UpgradeTest : public UiFixture {
 protected:
     UpgradeTest() {
         EncryptedPlayerPrefs::SaveBool("IS_FIRST_PLAY", false);
+        // The paid buttons show while no free level is offered.
+        namespace Offer = Vantrel::UI::RewardedOffer;
+        offers().notReady = {std::string(Offer::FREE_POWER), std::string(Offer::FREE_SPEED), std::string(Offer::FREE_EARNING)};
         for (const char* name : {"particle_button_power", "particle_button_speed", "particle_button_earnings"})
             particles[name] = &world->CreateObject(name).AddComponent<engine::ParticleEffect>();
     }
@@ -54,6 +59,10 @@ protected:
         EXPECT_EQ(button.buttonCommon->sprite->path, look.background);
         EXPECT_EQ(button.buttonUpgrade->sprite->path, look.arrow);
         EXPECT_FLOAT_EQ(button.textCost->color.a, look.alpha);
+    }
+
+    static engine::RecordingRewardedOffers& offers() {
+        return dynamic_cast<engine::RecordingRewardedOffers&>(engine::Services::RewardedOffers());
     }
 
     engine::SceneObject* top = nullptr;
@@ -148,7 +157,20 @@ TEST_F(UpgradeTest, PaidLevelPlaysItsEffectAndShowsTheNewStartingHuman) {
     EXPECT_TRUE(particles["particle_button_speed"]->IsPlaying());
 }
 
+// The home screen's hit points keep their grouping; the level-up's own label is another text.
+TEST_F(UpgradeTest, SpeedLevelUpLeavesTheGroupedHitPointsLabelAlone) {
+    ASSERT_GE(Datas::GetHp(71), 1000);
+    player->SetLevelHp(70);
+    player->SetMoney(100000000);
+    OpenHome();
+    Tap(Find<Vantrel::UI::ButtonUpgradeSpeed>(top)->GetSceneObject());
+    ASSERT_EQ(player->LevelHp(), 71);
+    EXPECT_EQ(Find<Vantrel::Dialogs::TopDialog>(top)->textSpeedLevel->text, Vantrel::UI::NumberFormat::Grouped(Datas::GetHp(71)));
+    EXPECT_EQ(Label("current_player_hp"), std::to_string(Datas::GetHp(71)));
+}
+
 TEST_F(UpgradeTest, FreeSpeedLevelCostsNothingAndGivesWayToThePaidButton) {
+    offers().notReady.clear();
     player->SetLevelHp(5);
     player->SetMoney(10);
     OpenHome();
@@ -163,6 +185,7 @@ TEST_F(UpgradeTest, FreeSpeedLevelCostsNothingAndGivesWayToThePaidButton) {
 }
 
 TEST_F(UpgradeTest, FreePowerLevelGoesPastThePaidMaximum) {
+    offers().notReady.clear();
     player->SetLevelPower(18);
     OpenHome();
     Tap(Find<Vantrel::UI::ButtonUpgradeVideoPower>(top)->GetSceneObject());
@@ -171,6 +194,7 @@ TEST_F(UpgradeTest, FreePowerLevelGoesPastThePaidMaximum) {
 }
 
 TEST_F(UpgradeTest, FreePowerLevelLeavesTheStartingHumansAsTheyWere) {
+    offers().notReady.clear();
     player->SetLevelPower(3);
     OpenHome();
     Tap(Find<Vantrel::UI::ButtonUpgradeVideoPower>(top)->GetSceneObject());
@@ -181,6 +205,7 @@ TEST_F(UpgradeTest, FreePowerLevelLeavesTheStartingHumansAsTheyWere) {
 }
 
 TEST_F(UpgradeTest, FreeLevelStopsAtTheLastLevel) {
+    offers().notReady.clear();
     player->SetLevelHp(999);
     OpenHome();
     auto& free = *Find<Vantrel::UI::ButtonUpgradeVideoSpeed>(top);

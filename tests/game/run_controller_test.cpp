@@ -221,7 +221,7 @@ TEST_F(RunControllerTest, StartingSlotsFollowThePowerLevel) {
     }
 }
 
-TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectButKeepsTheCount) {
+TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectAndTheRunCountsIt) {
     StartScene(EMPTY_STAGE, 3);
     auto* effect = Player().InitialHuman[3]->GetComponentInChildren<engine::ParticleEffect>(true);
     ASSERT_NE(effect, nullptr);
@@ -229,13 +229,14 @@ TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectButKeepsTheCou
     Player().ShowInitialFallHumans();
     EXPECT_EQ(ShownSlots(), 4);
     EXPECT_TRUE(effect->IsPlaying());
-    EXPECT_EQ(Count(), 3);
-    EXPECT_EQ(Player().CountText->text, "3");
+    StartRun();
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(Player().CountText->text, "4");
 }
 
 TEST_F(RunControllerTest, NoStartingHumanLosesTheRunAtOnce) {
     StartScene(EMPTY_STAGE, 1);
-    Profile().SetCurrentOwnDiskCount(0);
+    Player().InitialHuman[0]->SetActive(false);
     Tap();
     EXPECT_FALSE(AppUtil::IS_PLAYING);
     EXPECT_TRUE(AppUtil::IS_GAMEOVER);

@@ -49,6 +49,20 @@ TEST_F(EndOfRunTest, GoalAreaSlowsTheFallPullsTheCameraBackAndCountsAsWon) {
     EXPECT_FALSE(AppUtil::IS_GAMEOVER);
 }
 
+TEST_F(EndOfRunTest, GoalAreaKeepsItsGentlePushOnceTheBallFallsAtTheLimit) {
+    auto& player = Player();
+    Reach("Goal");
+    player.ballRigidBody->SetVelocity({0.0f, -22.8f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(player.fallAcceralation, -30.0f);
+    player.isOnNotBreakedFloor = true;  // a bonus gate holds the ball
+    Frames(2);
+    player.isOnNotBreakedFloor = false;
+    Frames(10);
+    EXPECT_GT(player.ballRigidBody->GetVelocity().y, -10.0f);  // the ball gathers speed slowly
+    EXPECT_FLOAT_EQ(player.fallAcceralation, -30.0f);
+}
+
 TEST_F(EndOfRunTest, SteeringStopsInTheGoalArea) {
     Reach("Goal");
     world->GetInput().Script(engine::TouchPhase::Began, {500, 900});

@@ -12,6 +12,7 @@
 
 using Vantrel::Controller::CalculateGateController;
 using Vantrel::Controller::FallHumanController;
+using Vantrel::Controller::PlayerController;
 
 class GateArithmeticTest : public RunFixture {
 protected:
@@ -127,12 +128,12 @@ TEST_F(GateArithmeticTest, EmptiedCrowdEndsTheRunInTheNextFrame) {
 }
 
 TEST_F(GateArithmeticTest, AddedHumansRiseIntoAColumnAboveTheBall) {
-    StartWithCrowd(4);
-    PassGate(MakeGate({10, 0, 0}));
+    StartWithCrowd(1);
+    PassGate(MakeGate({6, 0, 0}));
     std::vector<engine::SceneObject*> added;
     for (engine::Transform* child : Player().DiskContainer->GetTransform().GetChildren())
         added.push_back(&child->GetSceneObject());
-    ASSERT_EQ(added.size(), 10u);
+    ASSERT_EQ(added.size(), 6u);
     const float ballY = Player().ball->GetTransform().GetPosition().y;
     std::vector<float> spawnY;
     for (engine::SceneObject* human : added) {
@@ -140,8 +141,46 @@ TEST_F(GateArithmeticTest, AddedHumansRiseIntoAColumnAboveTheBall) {
         spawnY.push_back(human->GetTransform().GetPosition().y);
     }
     Frames(100);  // past the 1.6 s rise
+    // Below the cap every human rises 0.85 per human counted before it: 0.85 up to 5.1.
     for (std::size_t k = 0; k < added.size(); ++k)
-        EXPECT_NEAR(added[k]->GetTransform().GetPosition().y - spawnY[k], (4 + k) * 0.85f, 1e-4f) << "human " << k;
+        EXPECT_NEAR(added[k]->GetTransform().GetPosition().y - spawnY[k], (1 + k) * 0.85f, 1e-4f) << "human " << k;
+}
+
+TEST_F(GateArithmeticTest, ABigCrowdPilesUpInsideTheBandAboveTheBall) {
+    StartWithCrowd(10);
+    PassGate(MakeGate({0, 9, 0}));
+    const float ballY = Player().ball->GetTransform().GetPosition().y;
+    std::vector<float> spawnY;
+    const auto& children = Player().DiskContainer->GetTransform().GetChildren();
+    ASSERT_EQ(children.size(), 80u);
+    for (const engine::Transform* child : children) spawnY.push_back(child->GetPosition().y);
+    Frames(100);
+    float lowest = PlayerController::ADDED_HUMAN_RISE_CAP, highest = 0.0f;
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const float rise = children[k]->GetPosition().y - spawnY[k];
+        lowest = std::min(lowest, rise);
+        highest = std::max(highest, rise);
+    }
+    EXPECT_FLOAT_EQ(spawnY.front(), ballY);
+    EXPECT_LE(highest, PlayerController::ADDED_HUMAN_RISE_CAP + 1e-4f);
+    EXPECT_GE(lowest, PlayerController::ADDED_HUMAN_RISE_CAP * 0.5f - 1e-4f);
+    EXPECT_GT(highest - lowest, 2.0f) << "the humans above the cap spread into a mass, not a line";
+}
+
+TEST(AddedHumanRiseTest, FollowsTheCountUpToTheCapAndStaysInsideTheBand) {
+    struct Case {
+        std::int32_t countBefore;
+        float rise;
+    };
+    const float cap = PlayerController::ADDED_HUMAN_RISE_CAP;
+    for (const Case& c : {Case{0, 0.0f}, Case{4, 3.4f}, Case{7, 5.95f}, Case{8, cap - (6.8f - cap)},
+                          Case{11, cap - (9.35f - cap - cap * 0.5f)}})
+        EXPECT_NEAR(PlayerController::AddedHumanRise(c.countBefore), c.rise, 1e-4f) << "count " << c.countBefore;
+    for (std::int32_t count : {9, 50, 831, 100000}) {
+        const float rise = PlayerController::AddedHumanRise(count);
+        EXPECT_LE(rise, cap) << count;
+        EXPECT_GT(rise, cap * 0.5f) << count;
+    }
 }
 
 TEST_F(GateArithmeticTest, GainLabelRisesAndFades) {
@@ -194,4 +233,33 @@ TEST_F(GateArithmeticTest, GateIgnoresThePlayerBeforeTheRun) {
     TriggerBegin(Player(), ColliderOf(gate.GetSceneObject()));
     EXPECT_FALSE(gate.isPassed);
     EXPECT_EQ(Count(), 3);
+}
+
+// Humans one gate adds have not started when another gate of the same step kills some of
+// them; their start must not bring them back, or later gates kill the dead again.
+TEST_F(GateArithmeticTest, HumansKilledBeforeTheyStartStayDead) {
+    struct Case {
+        const char* name;
+        Numbers adds, removes;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"x2 then -1", {0, 2, 0}, {-1, 0, 0}, 2, 3},
+        {"+3 then /2", {3, 0, 0}, {0, 0, 2}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        AppUtil::ResetFlags();
+        StartWithCrowd(c.before);
+        PassGate(MakeGate(c.adds));
+        PassGate(MakeGate(c.removes));
+        Frames(1);  // the added humans start
+        EXPECT_EQ(LivingHumans(), c.after);
+        PassGate(MakeGate({-1, 0, 0}));
+        Frames(40);  // past the half second a dying human stays
+        EXPECT_EQ(Count(), c.after - 1);
+        EXPECT_EQ(LivingHumans(), c.after - 1);
+    }
 }

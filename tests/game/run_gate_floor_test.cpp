@@ -148,6 +148,53 @@ TEST_F(GateFloorRunTest, PlayerRestsOnTheGateUntilItBreaksThenFallsOn) {
     EXPECT_TRUE(AppUtil::IS_PLAYING);
 }
 
+// A floor that no living human can still strike would hold the player for ever.
+TEST_F(GateFloorRunTest, FloorNoLivingHumanCanReachLetsTheRunGoOn) {
+    struct Case {
+        const char* name;
+        bool crowdBelow;  // else every human is dead while the count still says 3
+        bool floorBreaks;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"the crowd fell beside the floor", true, true, true},
+        {"a count with no humans", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        AppUtil::ResetFlags();
+        StartScene(GATE_FLOOR_STAGE, 18);
+        auto* gate = world->FindWithTag("Gate")->GetComponent<GateController>();
+        gate->gateHP = 1000;
+        StartRun();
+        auto& player = Player();
+        ASSERT_TRUE(RunUntil([&] { return player.isOnNotBreakedFloor; }, 120));
+        const float floorY = gate->GetTransform().GetPosition().y;
+        for (auto* human : Humans()) {
+            if (human->isHit) continue;
+            if (c.crowdBelow) {
+                engine::Transform& t = human->GetTransform();
+                t.SetPosition({t.GetPosition().x + 30.0f, floorY - 10.0f, 0.0f});
+            } else {
+                human->hitFloor();
+            }
+        }
+        if (!c.crowdBelow) Profile().SetCurrentOwnDiskCount(3);
+        const int living = LivingHumans();
+        Frames(10);
+        EXPECT_EQ(gate->isBreaked, c.floorBreaks);
+        EXPECT_EQ(AppUtil::IS_PLAYING, c.playing);
+        EXPECT_FALSE(AppUtil::IS_PLAYER_WON);
+        EXPECT_EQ(Count(), living);
+        if (c.floorBreaks) {
+            Frames(30);
+            EXPECT_LT(player.GetTransform().GetPosition().y, floorY - 3.0f);
+        }
+    }
+}
+
 TEST_F(GateFloorRunTest, CrowdSmallerThanTheHitPointsDiesOnTheGateAndLoses) {
     StartScene(GATE_FLOOR_STAGE, 2);
     StartRun();

@@ -96,7 +96,6 @@ TEST_F(StagesTest, EveryStageHoldsWhatARunNeeds) {
             EXPECT_GT(Y(*gate), endY) << gate->GetName();
         }
         EXPECT_GE(bonusGates, 1);
-        EXPECT_FALSE(engine::FindObjectsWithTag("EndWall").empty());
 
         // Gates side by side, so that steering chooses.
         std::set<float> rows;

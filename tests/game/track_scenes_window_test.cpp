@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/DesktopApp.h"
+#include "engine/platform/App.h"
 #include "game/GameComponents.h"
 #include "game/ui/Showroom.h"
 #include "tests/game/GameFixture.h"
@@ -26,10 +26,10 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     PngImage Screenshot(const std::string& name) {
-        engine::DesktopOptions options;
+        engine::AppOptions options;
         options.screenshot = folder / (name + ".png");
         options.frames = 2;
-        EXPECT_EQ(engine::RunDesktop(*world, options), 0);
+        EXPECT_EQ(engine::RunApp(*world, options), 0);
         auto image = PngImage::Load(options.screenshot);
         EXPECT_TRUE(image) << "no screenshot at " << options.screenshot;
         return image.value_or(PngImage{});

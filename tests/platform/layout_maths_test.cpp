@@ -8,8 +8,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/CameraMath.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/scene/CameraProjection.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/CameraMath.h"
-#include "engine/platform/DesktopApp.h"
+#include "engine/platform/App.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
@@ -75,11 +75,11 @@ protected:
         return element;
     }
     PngImage Screenshot(glm::ivec2 windowSize = {540, 960}) {
-        DesktopOptions options;
+        AppOptions options;
         options.windowSize = windowSize;
         options.screenshot = folder / "shot.png";
         options.frames = 2;
-        EXPECT_EQ(RunDesktop(world, options), 0);
+        EXPECT_EQ(RunApp(world, options), 0);
         auto image = PngImage::Load(options.screenshot);
         EXPECT_TRUE(image) << "no screenshot at " << options.screenshot;
         return image.value_or(PngImage{});
@@ -211,7 +211,7 @@ private:
 
 TEST_F(WindowRenderTest, LosingFocusPausesTheWorldUntilItComesBack) {
     auto& probe = world.CreateObject("Probe").AddComponent<FocusProbe>();
-    EXPECT_EQ(RunDesktop(world, {}), 0);
+    EXPECT_EQ(RunApp(world, {}), 0);
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(probe.updatesWhilePaused, 1) << "only the frame that tells of the pause runs";
 }

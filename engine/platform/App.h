@@ -11,7 +11,7 @@ namespace engine {
 
 class World;
 
-struct DesktopOptions {
+struct AppOptions {
     std::string title = "Gatefall";
     glm::ivec2 windowSize{540, 960};
     // When set: run `frames` frames of 1/60 s as fast as they draw, save the window there as
@@ -22,15 +22,20 @@ struct DesktopOptions {
     std::function<void(World&)> beforeFrame;
 };
 
-// RunDesktop's answer when no window can be opened (no display, no OpenGL 3.3).
+// RunApp's answer when no window can be opened (no display, no OpenGL 3.3 or WebGL 2).
 inline constexpr int kExitNoDisplay = 3;
 
-// Opens the game window and runs the world in it until the window closes: SDL events become
+// Puts the platform's backends in place of the recording ones (on the desktop,
+// InstallDesktopServices). Call it before the first scene loads.
+void InstallAppServices();
+
+// The desktop: opens the game window and runs the world in it until the window closes: SDL events become
 // the world's input (in the game's 1080 x 1920 screen pixels) and its pause and resume
 // (minimised, hidden, unfocused or sent to the background: the world then stands still), each
 // frame gets the real time since the last, is drawn and is paced at the world's target frame
 // rate (60 when it sets none). Returns 0; 1 when a screenshot cannot be saved; kExitNoDisplay.
-// The desktop services are installed separately (InstallDesktopServices).
-int RunDesktop(World& world, const DesktopOptions& options);
+// In the browser: runs the world in the page's canvas on the browser's animation frames and
+// never returns (the page lives on); touches, the hidden tab and the stored profile are the page's.
+int RunApp(World& world, const AppOptions& options);
 
 }  // namespace engine

@@ -1,4 +1,7 @@
-#include "engine/platform/CameraMath.h"
+#include "engine/scene/CameraProjection.h"
+
+#include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,6 +32,20 @@ glm::mat4 BillboardMatrix(glm::vec3 position, glm::quat cameraRotation, glm::vec
     m[1] *= size.y;
     m[3] = glm::vec4(position, 1.0f);
     return m;
+}
+
+bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world) {
+    const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
+}
+
+float ViewReachBelow(glm::vec3 cameraPosition, glm::quat cameraRotation, float fieldOfViewDegrees, glm::vec3 point) {
+    const float halfHeight = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+    const glm::vec3 bottomEdge = cameraRotation * glm::vec3(0.0f, -halfHeight, 1.0f);
+    const float along = bottomEdge.z != 0.0f ? (point.z - cameraPosition.z) / bottomEdge.z : -1.0f;
+    if (along <= 0.0f) return std::numeric_limits<float>::infinity();
+    return point.y - (cameraPosition.y + along * bottomEdge.y);
 }
 
 }  // namespace engine

@@ -21,4 +21,13 @@ std::optional<glm::vec3> WorldToScreenPoint(const glm::mat4& view, const glm::ma
 // at `position` and facing a camera of that rotation.
 glm::mat4 BillboardMatrix(glm::vec3 position, glm::quat cameraRotation, glm::vec2 size);
 
+// Whether a world point lies inside the picture (in front of the camera, within its edges).
+bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world);
+
+// How far below `point` the bottom edge of the picture (at its middle) meets the upright
+// plane through `point` that faces the camera's z: the stretch of a vertical course drawn
+// below it. Negative when the point itself is below the picture; infinite when that edge
+// never meets the plane in front of the camera.
+float ViewReachBelow(glm::vec3 cameraPosition, glm::quat cameraRotation, float fieldOfViewDegrees, glm::vec3 point);
+
 }  // namespace engine

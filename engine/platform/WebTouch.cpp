@@ -1,0 +1,62 @@
+#include "engine/platform/WebTouch.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/WebPage.h"
+
+namespace engine {
+namespace {
+
+using TouchCallbackSetter = EMSCRIPTEN_RESULT (*)(const char*, void*, EM_BOOL, em_touch_callback_func);
+constexpr TouchCallbackSetter kTouchSetters[] = {emscripten_set_touchstart_callback, emscripten_set_touchmove_callback,
+                                                 emscripten_set_touchend_callback, emscripten_set_touchcancel_callback};
+
+}  // namespace
+
+WebTouch::WebTouch(InputState& input) : input_(input) {
+    // Setting null first drops SDL's handlers, so each touch reaches the game once.
+    for (const auto set : kTouchSetters) {
+        set(kCanvasSelector, nullptr, EM_TRUE, nullptr);
+        set(kCanvasSelector, this, EM_TRUE, &WebTouch::OnTouch);
+    }
+}
+
+WebTouch::~WebTouch() {
+    for (const auto set : kTouchSetters) set(kCanvasSelector, nullptr, EM_TRUE, nullptr);
+}
+
+EM_BOOL WebTouch::OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
+    for (int i = 0; i < event->numTouches; ++i)
+        if (event->touches[i].isChanged) static_cast<WebTouch*>(self)->Handle(eventType, event->touches[i]);
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+void WebTouch::Handle(int eventType, const EmscriptenTouchPoint& touch) {
+    const glm::ivec2 canvas = CanvasCssSize();
+    const glm::vec2 at = WindowToGameScreen({static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)},
+                                            canvas, input_.ScreenSize());
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (down_) return;
+        down_ = true;
+        finger_ = touch.identifier;
+        input_.PointerDown(at);
+        return;
+    }
+    if (!down_ || touch.identifier != finger_) return;
+    switch (eventType) {
+        case EMSCRIPTEN_EVENT_TOUCHMOVE: input_.PointerMove(at); break;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            down_ = false;
+            input_.PointerUp(at);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+            down_ = false;
+            input_.PointerCancel();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Runs before the game: the player's data folder lives in IndexedDB, read back before main and
+// written out when the game asks (after a save, when the tab is hidden); the test reads the
+// frame figures kept here.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var mount = '/persistent';
+  FS.mkdir(mount);
+  FS.mount(IDBFS, {}, mount);
+  ENV.XDG_DATA_HOME = mount;
+  addRunDependency('gatefall-storage');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('warning: the stored profile could not be read (' + error + '); the game starts afresh');
+    removeRunDependency('gatefall-storage');
+  });
+});
+
+// One copy at a time; a request during a copy makes one more after it.
+var gatefallSync = { running: false, again: false };
+Module.gatefallSyncStorage = function () {
+  if (gatefallSync.running) { gatefallSync.again = true; return; }
+  gatefallSync.running = true;
+  FS.syncfs(false, function (error) {
+    gatefallSync.running = false;
+    if (error) console.error('error: the profile could not be stored in the browser (' + error + ')');
+    Module.gatefallStored = (Module.gatefallStored || 0) + 1;
+    if (gatefallSync.again) { gatefallSync.again = false; Module.gatefallSyncStorage(); }
+  });
+};
+
+// The game's own work of each frame in milliseconds (the last 600), and when the first was drawn.
+Module.gatefallFrames = { firstFrameMs: 0, workMs: [] };
+Module.gatefallFrameDone = function (workMs, first) {
+  var frames = Module.gatefallFrames;
+  if (first) {
+    frames.firstFrameMs = performance.now();
+    Module.setStatus('');
+  }
+  frames.workMs.push(workMs);
+  if (frames.workMs.length > 600) frames.workMs.shift();
+};

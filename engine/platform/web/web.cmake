@@ -1,0 +1,50 @@
+# The browser build (emcmake, from scripts/web): the C libraries come from the prefix that
+# scripts/web-deps builds with emscripten (CMAKE_PREFIX_PATH), the header-only ones from links
+# to the system's headers in that prefix. Defines the targets the desktop build finds.
+set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
+set(GATEFALL_WEB_FLAGS -fexceptions)
+
+function(gatefall_web_library target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
+  add_library(${target} INTERFACE IMPORTED)
+  set(paths)
+  foreach(lib IN LISTS arg_LIBS)
+    set(path "${GATEFALL_WEB_PREFIX}/lib/lib${lib}.a")
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "${path} is missing: build the browser's libraries with scripts/web-deps")
+    endif()
+    list(APPEND paths "${path}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include"
+                                             INTERFACE_LINK_LIBRARIES "${paths}")
+endfunction()
+
+gatefall_web_library(SQLite::SQLite3 LIBS sqlite3)
+gatefall_web_library(OpenSSL::Crypto LIBS crypto)
+gatefall_web_library(nlohmann_json::nlohmann_json)
+gatefall_web_library(glm::glm)
+gatefall_web_library(PkgConfig::BULLET LIBS BulletDynamics BulletCollision LinearMath)
+set_property(TARGET PkgConfig::BULLET APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/bullet")
+gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_ttf SDL2_image SDL2 freetype png16 z)
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/SDL2")
+set(SDL2_FOUND TRUE)
+
+add_compile_options(${GATEFALL_WEB_FLAGS})
+add_link_options(${GATEFALL_WEB_FLAGS})
+
+# The page: gatefall.html with its .js, .wasm and the assets and fonts preloaded in .data.
+function(gatefall_web_page target)
+  set(web "${CMAKE_SOURCE_DIR}/engine/platform/web")
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  set(fonts)
+  foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+               /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+    list(APPEND fonts "SHELL:--preload-file ${font}@${font}")
+  endforeach()
+  target_link_options(${target} PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
+    "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js")
+endfunction()
