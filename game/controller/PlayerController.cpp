@@ -33,6 +33,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/Saturating.h"
@@ -359,6 +360,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
     CameraFoV();
     UpdateHumanCount();
     Vibrate();
@@ -508,6 +510,7 @@ void PlayerController::EndGame() {
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
+    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
     DialogManager* dialogs = DialogManager::Instance();
     engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
     auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;

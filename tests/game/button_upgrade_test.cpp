@@ -149,7 +149,9 @@ TEST_F(UpgradeTest, PaidLevelPlaysItsEffectAndShowsTheNewStartingHuman) {
     player->SetLevelHp(5);
     player->SetMoney(1000000);
     OpenHome();
+    EXPECT_EQ(Stored("IS_FIRST_LEVELUP_POWER"), "");
     Tap(Find<Vantrel::UI::ButtonUpgradePower>(top)->GetSceneObject());
+    EXPECT_EQ(Stored("IS_FIRST_LEVELUP_POWER"), "False");
     EXPECT_TRUE(runController->InitialHuman[3]->IsActiveSelf());
     EXPECT_TRUE(particles["particle_button_power"]->IsPlaying());
     Tap(Find<Vantrel::UI::ButtonUpgradeSpeed>(top)->GetSceneObject());
