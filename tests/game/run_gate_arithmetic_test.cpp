@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,12 +21,7 @@ protected:
 
     // The game scene with `count` starting humans, the run under way, no frame run yet.
     void StartWithCrowd(int count) {
-        // The profile starts with one human at least; a smaller crowd is set after the start.
-        StartScene(EMPTY_STAGE, std::max(count, 1));
-        if (count == 0) {
-            Player().InitialHuman[0]->SetActive(false);
-            Profile().SetCurrentOwnDiskCount(0);
-        }
+        StartSceneWithCrowd(count);
         AppUtil::IS_PLAYING = true;
     }
 
