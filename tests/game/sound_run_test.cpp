@@ -98,7 +98,7 @@ TEST_F(SoundRunTest, GateGainsChimeHigherTheMoreTheyGiveAndLossesSoundLow) {
         engine::Services::InstallRecordingBackends();
         world = std::make_unique<engine::World>();
         AppUtil::ResetFlags();
-        StartScene(EMPTY_STAGE, c.crowd);
+        StartSceneWithCrowd(c.crowd);
         AppUtil::IS_PLAYING = true;
         ASSERT_EQ(Count(), c.crowd);
         CalculateGateController& gate = MakeGate(c.add, c.multiply, c.divide);
