@@ -33,6 +33,7 @@
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
 #include "game/util/AppUtil.h"
+#include "game/util/Datas.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
 namespace Vantrel::Controller {
@@ -146,6 +147,7 @@ void PlayerController::setStage() {
     Model::Player* player = RunProfile::Get();
     int n = player ? player->LevelCount() : 1;
     if (n >= FIRST_RANDOM_STAGE_LEVEL) n = engine::Random::Range(1, STAGE_COUNT + 1);
+    currentStageNumber = n;
     if (ProgressGauge) ProgressGauge->SetFillAmount(0.0f);
     engine::Destroy(currentStage);
     currentStage = engine::Instantiate(STAGE_PATH + std::to_string(n));
@@ -471,8 +473,10 @@ void PlayerController::EndGame() {
     if (player) player->SetPlayCount(player->PlayCount() + 1);
     if (AppUtil::IS_PLAYER_WON) {
         engine::Services::Analytics().GameFinished(SCORE_WON);
-        if (player) player->SetLevelCount(player->LevelCount() + 1);
-        Manager::MoneyManager::blockDestroyMoney += CorrectedCoinInLevel;
+        const int level = player ? player->LevelCount() : currentStageNumber;
+        if (player) player->SetLevelCount(level + 1);
+        const double coinValue = Util::Parameter::Datas::GetCoinValue(level, currentStageNumber);
+        Manager::MoneyManager::blockDestroyMoney += static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue));
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
