@@ -5,9 +5,11 @@
 #include "app/AutoplayBot.h"
 #include "app/GameStartup.h"
 #include "app/GameView.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "game/model/Player.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
 #include "engine/platform/App.h"
@@ -31,11 +33,23 @@ int RunWindow(const Options& options) {
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
         return 1;
     }
+    // Before the first frame, so the first scene start already plays the raised level.
+    if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
+        profile->SetLevelCount(options.firstLevel);
     engine::AppOptions app;
     if (options.screenshot) app.screenshot = *options.screenshot;
     app.frames = options.frames;
     std::optional<AutoplayBot> bot;
-    if (options.autoplay) {
+    std::optional<ScriptedInput> script;
+    if (options.input) {
+        auto load = ScriptedInput::Load(*options.input);
+        if (!load) {
+            engine::Log::Error(load.error);
+            return 1;
+        }
+        script = std::move(load.script);
+        app.beforeFrame = [&script, frame = 0LL](engine::World& w) mutable { script->Apply(frame++, w.GetInput()); };
+    } else if (options.autoplay) {
         bot.emplace(world.GetInput(), options);
         app.beforeFrame = [&bot](engine::World&) { bot->BeforeFrame(GameView::Take()); };
     }

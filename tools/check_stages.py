@@ -16,6 +16,7 @@ Exit status 0 when every rule holds, 1 otherwise.
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import pathlib
 import re
@@ -35,6 +36,7 @@ CASUAL_WINS_LATE = (0.4, 0.8)    # over levels 11-13
 EARLY_LEVELS, LATE_LEVELS = range(1, 4), range(11, 14)
 CROWD_REACH = 10.0    # humans spread up to 4 units beside a player steered within +-6
 OPENING_DEPTH = 27.0  # how far the ball falls in its first 1.3 s: nothing lethal above it
+SWING = math.radians(45)  # a pendulum swings this far to either side of its hinge
 ROW_HEIGHT = 1.0      # gates this close in height form one row
 START_TAP = "3 began 540 1100\n4 ended 540 1100\n"
 LINE = re.compile(r"level=(?P<level>\d+) try=\d+ stage=\S+ result=(?P<result>won|lost) humans_max=(?P<crowd>\d+) "
@@ -50,13 +52,15 @@ def load(path):
 
 
 class Piece:
-    """One collider of the course in world units: its tag, its box, its numbers."""
+    """One collider of the course in world units: its tag, its box, its numbers, and the tags of
+    the objects above it in the stage (nearest first)."""
 
-    def __init__(self, node, tag, box, fields):
-        self.name = node.get("name", "?")
+    def __init__(self, name, tag, box, fields, ancestors):
+        self.name = name
         self.tag = tag
         self.left, self.right, self.bottom, self.top = box
         self.fields = fields
+        self.ancestors = ancestors
 
     @property
     def x(self):
@@ -82,7 +86,7 @@ def collider_box(components, position, scale):
 
 
 def pieces(node, position=(0, 0, 0), scale=(1, 1, 1), ancestors=()):
-    """Every collider under a node, with the tags of its ancestors (nearest first)."""
+    """Every collider under a node; a prefab copy is its prefab with the copy's changes."""
     local = node.get("position", [0, 0, 0])
     here = [p + l * k for p, l, k in zip(position, local, scale)]
     if "prefab" in node:
@@ -92,17 +96,16 @@ def pieces(node, position=(0, 0, 0), scale=(1, 1, 1), ancestors=()):
             fields.setdefault(component, {}).update(values)
         own = [p * k for p, k in zip(node.get("scale", base.get("scale", [1, 1, 1])), scale)]
         tag = node.get("tag", base.get("tag", "Untagged"))
+        name = node.get("name", base.get("name", "?"))
         components, children = base.get("components", []), base.get("children", [])
     else:
         fields = {c["type"]: c for c in node.get("components", [])}
         own = [p * k for p, k in zip(node.get("scale", [1, 1, 1]), scale)]
         tag = node.get("tag", "Untagged")
+        name = node.get("name", "?")
         components, children = node.get("components", []), node.get("children", [])
-    found = []
     box = collider_box(components, here, own)
-    if box:
-        found.append(Piece(node, tag, box, fields))
-        found[-1].ancestors = ancestors
+    found = [Piece(name, tag, box, fields, ancestors)] if box else []
     for child in children:
         found += pieces(child, here, own, (tag,) + ancestors)
     return found
@@ -127,12 +130,12 @@ def lethal(piece):
 
 
 def pendulum_reach(piece):
-    """A pendulum's bob swings 45 degrees to either side of its hinge."""
-    arm = piece.fields.get("SphereCollider", {}).get("center", [0, -4.3, 0])[1]
+    """The box a pendulum's bob sweeps: its collider hangs below the hinge, the piece's position."""
+    arm = abs(piece.fields.get("SphereCollider", {}).get("center", [0, -4.3, 0])[1])
     radius = (piece.right - piece.left) / 2
-    hinge_x, hinge_y = piece.x, piece.y - arm
-    reach = abs(arm) * 0.7071 + radius
-    return hinge_x - reach, hinge_x + reach, piece.bottom, hinge_y - abs(arm) * 0.7071 + radius
+    hinge_x, hinge_y = piece.x, piece.y + arm
+    reach = arm * math.sin(SWING) + radius
+    return hinge_x - reach, hinge_x + reach, piece.bottom, hinge_y - arm * math.cos(SWING) + radius
 
 
 def rows_of(course):
@@ -246,8 +249,11 @@ def main():
         if isinstance(run, str):
             failures.append("level %d, %s, seed %d: %s" % (key + (run,)))
 
+    def seeded(level, bot):
+        return [(s, r) for (l, b, s), r in sorted(results.items()) if l == level and b == bot and isinstance(r, dict)]
+
     def runs(level, bot):
-        return [r for (l, b, _), r in sorted(results.items()) if l == level and b == bot and isinstance(r, dict)]
+        return [r for _, r in seeded(level, bot)]
 
     print("level  bot      wins    run seconds       crowd peak     payout (won runs)")
     for level in levels:
@@ -257,14 +263,15 @@ def main():
             print("%5d  %-7s %2d/%-2d   %-17s %-14s %s" % (
                 level, bot, len(won), len(played), spread([round(r["seconds"], 1) for r in played], "%.1f"),
                 spread([r["crowd"] for r in played]), spread([r["paid"] for r in won])))
-        for seed, run in enumerate(runs(level, "expert"), 1):
-            if not run["won"]:
-                failures.append("level %d: the expert lost with seed %d" % (level, seed))
-            elif run["paid"] <= 0:
-                failures.append("level %d: the expert won with seed %d and was paid %d" % (level, seed, run["paid"]))
-            if not RUN_SECONDS[0] <= run["seconds"] <= RUN_SECONDS[1]:
-                failures.append("level %d: the expert's run with seed %d lasted %.1f s, not %g-%g s"
-                                % (level, seed, run["seconds"], *RUN_SECONDS))
+        expert = seeded(level, "expert")
+        short_or_long = [(s, r) for s, r in expert if not RUN_SECONDS[0] <= r["seconds"] <= RUN_SECONDS[1]]
+        for rule, broken in (("lost", [s for s, r in expert if not r["won"]]),
+                             ("won and was paid 0", [s for s, r in expert if r["won"] and r["paid"] <= 0]),
+                             ("played runs of %s s, not %g-%g s" % (spread([r["seconds"] for _, r in short_or_long], "%.1f"),
+                                                                   *RUN_SECONDS), [s for s, _ in short_or_long])):
+            if broken:
+                failures.append("level %d: the expert %s with seed%s %s"
+                                % (level, rule, "s" if len(broken) > 1 else "", ", ".join(map(str, broken))))
         for run in runs(level, "still"):
             third = rows[level][2][0].top if len(rows[level]) >= 3 else None
             if run["won"]:

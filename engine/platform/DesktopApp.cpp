@@ -37,7 +37,8 @@ void InstallAppServices() { InstallDesktopServices(); }
 
 int RunApp(World& world, const AppOptions& options) {
     std::string error;
-    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false}, error);
+    // A screenshot keeps its size, so the same frames give the same picture on any display.
+    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false, options.screenshot.empty()}, error);
     if (!desktop) {
         Log::Error("no game window: " + error);
         return kExitNoDisplay;

@@ -17,6 +17,7 @@
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
 #include "game/controller/RunProfile.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 
 namespace Vantrel::Controller {
@@ -136,6 +137,7 @@ void FallHumanController::hitFloor() {
     RemoveBody();
     PlayDeathEffect();
     isHit = true;
+    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
     if (playerController) playerController->Vibrate();
     StartSequence("DestroyObject");
 }
@@ -145,6 +147,7 @@ engine::Sequence FallHumanController::hitObstacle() {
     isHit = true;
     RemoveBody();
     RunProfile::LowerCrowdCount();
+    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();
@@ -169,6 +172,7 @@ void FallHumanController::RemoveBody() {
 
 void FallHumanController::PlayDeathEffect() {
     if (auto* effect = GetComponent<engine::ParticleEffect>()) effect->Play();
+    Sound::GameSound::HumanDied();
 }
 
 }  // namespace Vantrel::Controller
