@@ -54,6 +54,11 @@ const OptionRule kOptions[] = {
          o.dataDir = std::filesystem::path(value);
          return std::nullopt;
      }},
+    {"--new-profile", "", "set the profile aside (prefs.sqlite3.orphaned-<UTC time>) and start a new one",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.newProfile = true;
+         return std::nullopt;
+     }},
     {"--seed", "S", "seeds the random numbers, so a run repeats exactly",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          const auto seed = ParseNumber<std::uint32_t>(value);
