@@ -115,8 +115,9 @@ int RunApp(World& world, const AppOptions& options) {
     world.SetPaused(page->paused);
     page->last = NowSeconds();
     emscripten_set_visibilitychange_callback(page, EM_FALSE, &VisibilityChanged);
-    emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_TRUE);
-    return 0;
+    // Not simulating an endless loop: unwinding through the caller would free the world's stack.
+    emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_FALSE);
+    return kAppStillRunning;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 # to the system's headers in that prefix. Defines the targets the desktop build finds.
 set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
 set(GATEFALL_WEB_FLAGS -fexceptions)
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_compat.h")
 
 function(gatefall_web_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
@@ -43,6 +44,7 @@ function(gatefall_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
