@@ -2,6 +2,7 @@
 import base64
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -40,7 +41,7 @@ class Browser:
 
         # Python closes the child's other descriptors after preexec_fn, so 3 and 4 must stay open.
         self.process = subprocess.Popen(args, close_fds=False, preexec_fn=pipes_on_3_and_4,
-                                        stdout=subprocess.DEVNULL, stderr=open("/tmp/chromium.err", "w"))
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
         os.close(from_browser_w)
         self._buffer = b""
@@ -65,7 +66,6 @@ class Browser:
         while b"\0" not in self._buffer:
             if time.monotonic() > deadline:
                 raise TimeoutError("no answer from Chromium")
-            import select
             ready, _, _ = select.select([self._from_browser], [], [], max(0.0, deadline - time.monotonic()))
             if ready:
                 chunk = os.read(self._from_browser, 1 << 20)
@@ -129,6 +129,15 @@ class Browser:
                 return value
             self.pump(0.1)
         return None
+
+    def wait_for_console(self, matches, timeout):
+        """The first console text (old or new) that matches, or None after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = next((text for _, text in self.console if matches(text)), None)
+            if found or time.monotonic() > deadline:
+                return found
+            self.pump(0.1)
 
     def navigate(self, url):
         self.page("Page.navigate", url=url)
