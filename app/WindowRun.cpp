@@ -9,9 +9,11 @@
 #include "app/GameView.h"
 #include "app/RunObserver.h"
 #include "app/RunTrace.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "game/model/Player.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
 #include "engine/platform/App.h"
@@ -24,8 +26,8 @@ const bool kWindowAvailable = true;
 
 namespace {
 
-// What a window run keeps while the game runs: the world, the bot, and the watchers that print
-// a line per finished run (as the autoplay does) and write the trace.
+// What a window run keeps while the game runs: the world, the bot or the scripted touches,
+// and the watchers that print a line per finished run (as the autoplay does) and write the trace.
 struct WindowSession {
     explicit WindowSession(const Options& options) : world(!options.screenshot) {}
 
@@ -41,12 +43,16 @@ struct WindowSession {
             trace.Write(frame, state);
             trace.Flush();
         }
-        if (bot) bot->BeforeFrame(state);
+        if (script)
+            script->Apply(frame, world.GetInput());
+        else if (bot)
+            bot->BeforeFrame(state);
         ++frame;
     }
 
     // A screenshot runs on the game's own clock, so the same frames give the same picture.
     engine::World world;
+    std::optional<ScriptedInput> script;  // scripted touches play in place of the bot
     std::optional<AutoplayBot> bot;
     RunObserver observer;
     RunTrace trace;
@@ -72,6 +78,9 @@ int RunWindow(const Options& options) {
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
         return 1;
     }
+    // Before the first frame, so the first scene start already plays the raised level.
+    if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
+        profile->SetLevelCount(options.firstLevel);
     if (options.trace) {
         if (!session->trace.Open(*options.trace)) {
             engine::Log::Error(session->trace.Error());
@@ -79,7 +88,16 @@ int RunWindow(const Options& options) {
         }
         session->tracing = true;
     }
-    if (options.autoplay) session->bot.emplace(session->world.GetInput(), options);
+    if (options.input) {
+        auto load = ScriptedInput::Load(*options.input);
+        if (!load) {
+            engine::Log::Error(load.error);
+            return 1;
+        }
+        session->script = std::move(load.script);
+    } else if (options.autoplay) {
+        session->bot.emplace(session->world.GetInput(), options);
+    }
     engine::AppOptions app;
     if (options.screenshot) app.screenshot = *options.screenshot;
     app.frames = options.frames;

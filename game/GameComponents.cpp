@@ -15,6 +15,7 @@
 #include "game/manager/MoneyManager.h"
 #include "game/manager/PlayerDataManager.h"
 #include "game/manager/SceneManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/model/Player.h"
 // dialogs, buttons and labels
 #include "game/dialogs/ResultDialog.h"
@@ -32,7 +33,9 @@
 #include "game/ui/ButtonUpgradeVideoEarning.h"
 #include "game/ui/ButtonUpgradeVideoPower.h"
 #include "game/ui/ButtonUpgradeVideoSpeed.h"
+#include "game/ui/ButtonSound.h"
 #include "game/ui/ButtonVibration.h"
+#include "game/ui/RunHud.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 // track builder, fire countdown and showroom
@@ -68,6 +71,7 @@ void RegisterGameComponents() {
     registry.Register<Manager::MoneyManager>("MoneyManager");
     registry.Register<Manager::PlayerDataManager>("PlayerDataManager");
     registry.Register<Manager::SceneManager>("SceneManager");
+    registry.Register<Manager::SoundManager>("SoundManager");
 
     // model/
     registry.Register<Model::Player>("Player");
@@ -94,7 +98,9 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonVideoCollect>("ButtonVideoCollect");
     registry.Register<UI::ButtonResumeCollect>("ButtonResumeCollect");
     registry.Register<UI::ButtonVideResumeCollect>("ButtonVideResumeCollect");
+    registry.Register<UI::ButtonSound>("ButtonSound");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
+    registry.Register<UI::RunHud>("RunHud");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");

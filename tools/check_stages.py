@@ -16,6 +16,7 @@ Exit status 0 when every rule holds, 1 otherwise.
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import pathlib
 import re
@@ -25,7 +26,8 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ASSETS = ROOT / "assets"
+# The game finds its assets the same way.
+ASSETS = pathlib.Path(os.environ.get("GATEFALL_ASSETS") or ROOT / "assets")
 STAGES = 13
 FRAMES_PER_SECOND = 60
 RUN_SECONDS = (20.0, 40.0)
@@ -34,6 +36,7 @@ CASUAL_WINS_LATE = (0.4, 0.8)    # over levels 11-13
 EARLY_LEVELS, LATE_LEVELS = range(1, 4), range(11, 14)
 CROWD_REACH = 10.0    # humans spread up to 4 units beside a player steered within +-6
 OPENING_DEPTH = 27.0  # how far the ball falls in its first 1.3 s: nothing lethal above it
+SWING = math.radians(45)  # a pendulum swings this far to either side of its hinge
 ROW_HEIGHT = 1.0      # gates this close in height form one row
 START_TAP = "3 began 540 1100\n4 ended 540 1100\n"
 LINE = re.compile(r"level=(?P<level>\d+) try=\d+ stage=\S+ result=(?P<result>won|lost) humans_max=(?P<crowd>\d+) "
@@ -49,13 +52,15 @@ def load(path):
 
 
 class Piece:
-    """One collider of the course in world units: its tag, its box, its numbers."""
+    """One collider of the course in world units: its tag, its box, its numbers, and the tags of
+    the objects above it in the stage (nearest first)."""
 
-    def __init__(self, node, tag, box, fields):
-        self.name = node.get("name", "?")
+    def __init__(self, name, tag, box, fields, ancestors):
+        self.name = name
         self.tag = tag
         self.left, self.right, self.bottom, self.top = box
         self.fields = fields
+        self.ancestors = ancestors
 
     @property
     def x(self):
@@ -81,7 +86,7 @@ def collider_box(components, position, scale):
 
 
 def pieces(node, position=(0, 0, 0), scale=(1, 1, 1), ancestors=()):
-    """Every collider under a node, with the tags of its ancestors (nearest first)."""
+    """Every collider under a node; a prefab copy is its prefab with the copy's changes."""
     local = node.get("position", [0, 0, 0])
     here = [p + l * k for p, l, k in zip(position, local, scale)]
     if "prefab" in node:
@@ -91,17 +96,16 @@ def pieces(node, position=(0, 0, 0), scale=(1, 1, 1), ancestors=()):
             fields.setdefault(component, {}).update(values)
         own = [p * k for p, k in zip(node.get("scale", base.get("scale", [1, 1, 1])), scale)]
         tag = node.get("tag", base.get("tag", "Untagged"))
+        name = node.get("name", base.get("name", "?"))
         components, children = base.get("components", []), base.get("children", [])
     else:
         fields = {c["type"]: c for c in node.get("components", [])}
         own = [p * k for p, k in zip(node.get("scale", [1, 1, 1]), scale)]
         tag = node.get("tag", "Untagged")
+        name = node.get("name", "?")
         components, children = node.get("components", []), node.get("children", [])
-    found = []
     box = collider_box(components, here, own)
-    if box:
-        found.append(Piece(node, tag, box, fields))
-        found[-1].ancestors = ancestors
+    found = [Piece(name, tag, box, fields, ancestors)] if box else []
     for child in children:
         found += pieces(child, here, own, (tag,) + ancestors)
     return found
@@ -126,12 +130,12 @@ def lethal(piece):
 
 
 def pendulum_reach(piece):
-    """A pendulum's bob swings 45 degrees to either side of its hinge."""
-    arm = piece.fields.get("SphereCollider", {}).get("center", [0, -4.3, 0])[1]
+    """The box a pendulum's bob sweeps: its collider hangs below the hinge, the piece's position."""
+    arm = abs(piece.fields.get("SphereCollider", {}).get("center", [0, -4.3, 0])[1])
     radius = (piece.right - piece.left) / 2
-    hinge_x, hinge_y = piece.x, piece.y - arm
-    reach = abs(arm) * 0.7071 + radius
-    return hinge_x - reach, hinge_x + reach, piece.bottom, hinge_y - abs(arm) * 0.7071 + radius
+    hinge_x, hinge_y = piece.x, piece.y + arm
+    reach = arm * math.sin(SWING) + radius
+    return hinge_x - reach, hinge_x + reach, piece.bottom, hinge_y - arm * math.cos(SWING) + radius
 
 
 def rows_of(course):

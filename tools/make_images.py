@@ -290,6 +290,24 @@ def vibration_icon(size, on):
     return c
 
 
+def sound_icon(size, on):
+    c = Canvas(size, size)
+    s = size
+    color = (1, 1, 1, 1) if on else hex_color("#EEF0F4")
+    speaker = union(rounded_rect(s * 0.27, s * 0.5, s * 0.08, s * 0.1, s * 0.02),
+                    polygon([(s * 0.3, s * 0.4), (s * 0.5, s * 0.24), (s * 0.5, s * 0.76), (s * 0.3, s * 0.6)]))
+    c.fill(moved(offset(speaker, s * 0.02), 0, s * 0.025), solid((0, 0, 0, 0.25)), softness=s * 0.03)
+    c.fill(offset(speaker, s * 0.02), solid(color))
+    if on:
+        for k, radius in enumerate((0.14, 0.25)):
+            c.fill(arc(s * 0.5, s * 0.5, s * radius, s * 0.045, -45, 45), solid(color[:3] + (1 - 0.3 * k,)))
+    else:
+        slash = capsule(s * 0.2, s * 0.2, s * 0.8, s * 0.8, s * 0.045)
+        c.fill(offset(slash, s * 0.025), solid(hex_color("#6A707C")))
+        c.fill(slash, solid(hex_color("#FF5A5A")))
+    return c
+
+
 def coin(size):
     c = Canvas(size, size)
     s = size
@@ -380,6 +398,18 @@ def panel(width, height, top, bottom, border):
     return c
 
 
+def tray(width, height, top, bottom, rim):
+    """The home screen's shelf under the upgrade cards: rounded at the top, running off the bottom."""
+    c = Canvas(width, height)
+    m = height * 0.04
+    radius = height * 0.16
+    shelf = rounded_rect(width / 2, height / 2 + radius, width / 2, height / 2 - m + radius, radius)
+    c.fill(moved(shelf, 0, -m * 0.5), solid((0, 0, 0, 0.25)), softness=m)
+    c.fill(shelf, solid(rim))
+    c.fill(moved(shelf, 0, m * 0.5), vertical(top, bottom, m, height))
+    return c
+
+
 def pill(width, height, color):
     c = Canvas(width, height)
     m = height * 0.06
@@ -450,6 +480,8 @@ def images():
         "upgrade_off": lambda: up_arrow(160, hex_color("#F2F3F5"), hex_color("#C3C8D0"), hex_color("#5F6673")),
         "vivelation_on": lambda: vibration_icon(192, True),
         "vivelation_off": lambda: vibration_icon(192, False),
+        "sound_on": lambda: sound_icon(192, True),
+        "sound_off": lambda: sound_icon(192, False),
         "coin": lambda: coin(160),
         "icon_power": lambda: crowd_icon(192),
         "icon_hp": lambda: heart_icon(192),
@@ -460,6 +492,8 @@ def images():
         "panel": lambda: panel(330, 440, hex_color("#FFFFFF"), hex_color("#E6EEF8"), hex_color("#BFD0E6")),
         # Result and resume cards: 5:4.
         "panel_large": lambda: panel(600, 480, hex_color("#FFFFFF"), hex_color("#E8F0FA"), hex_color("#9FB6D6")),
+        # The shelf under the home screen's cards: 18:11.
+        "tray": lambda: tray(540, 330, hex_color("#4F86F0"), hex_color("#2B4FB8"), hex_color("#A8C8FF")),
         # Money and level counters: 3:1.
         "pill": lambda: pill(360, 120, (0.05, 0.1, 0.2, 0.45)),
         # The start hint: 6:1.

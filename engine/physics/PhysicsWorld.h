@@ -10,13 +10,13 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
 
 class Collider;
+class LayerBroadphase;
 class LayerFilter;
 class PhysicsBody;
 class SceneObject;
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<LayerFilter> filter_;  // outlives the broadphase that asks it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<LayerBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     ContactTracker contacts_;

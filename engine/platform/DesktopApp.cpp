@@ -37,7 +37,8 @@ void InstallAppServices() { InstallDesktopServices(); }
 
 int RunApp(World& world, const AppOptions& options) {
     std::string error;
-    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false}, error);
+    // A screenshot keeps its size, so the same frames give the same picture on any display.
+    const auto desktop = DesktopWindow::Open({options.title, options.windowSize, false, options.screenshot.empty()}, error);
     if (!desktop) {
         Log::Error("no game window: " + error);
         return kExitNoDisplay;
@@ -55,7 +56,14 @@ int RunApp(World& world, const AppOptions& options) {
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) pump.Handle(event);
-        if (pump.QuitRequested()) break;
+        if (pump.QuitRequested()) {
+            // A quit is heard as a pause first, as on a phone, so the game can note the moment.
+            if (!worldPaused) {
+                world.SetPaused(true);
+                world.Frame(0.0f);
+            }
+            break;
+        }
         if (pump.DevicesChanged())
             if (auto* haptics = dynamic_cast<DesktopHaptics*>(&Services::Haptics())) haptics->Rescan();
 

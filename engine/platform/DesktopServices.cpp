@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopHaptics.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/DesktopSystemInfo.h"
+#include "engine/platform/MixerAudio.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void InstallDesktopServices() {
     Services::InstallHaptics(std::make_unique<DesktopHaptics>());
     Services::InstallAnalytics(std::make_unique<DesktopAnalytics>(Paths::DataFolder() / DesktopAnalytics::kFileName));
     Services::InstallNotifications(std::make_unique<DesktopNotifications>(DesktopSystemInfo::kProductName));
+    Services::InstallAudio(std::make_unique<MixerAudio>());
 }
 
 }  // namespace engine

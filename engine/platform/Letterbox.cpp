@@ -20,6 +20,11 @@ Viewport LetterboxViewport(glm::ivec2 windowSize, float aspect) {
     return v;
 }
 
+glm::ivec2 FirstWindowSize(glm::ivec2 usableArea, glm::ivec2 largest, float aspect) {
+    const Viewport fit = LetterboxViewport(glm::min(usableArea, largest), aspect);
+    return {fit.width, fit.height};
+}
+
 glm::vec2 WindowToGameScreen(glm::vec2 windowPosition, glm::ivec2 windowSize, glm::vec2 screenSize, float aspect) {
     const Viewport area = LetterboxViewport(windowSize, aspect);
     if (area.width == 0 || area.height == 0) return {0.0f, 0.0f};

@@ -1,5 +1,6 @@
 #include "engine/platform/UiRenderer.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/platform/Gl.h"
@@ -141,10 +142,17 @@ void UiRenderer::AddText(const TextGraphic& label, TextRenderer& text, float pix
     else
         runs.push_back({label.text, {label.DrawColor(), label.fontSize, label.bold}});
     const float pixelsPerUnit = std::abs(frame.toScreen.scale.y) * pixelsPerScreenUnit;
-    const TextImage image = text.Get(runs, pixelsPerUnit, label.alignment, false);
+    TextImage image = text.Get(runs, pixelsPerUnit, label.alignment, label.outline);
     if (!image.texture) return;
-    const glm::vec2 size = glm::vec2(image.texture->Size()) / pixelsPerScreenUnit;
-    const glm::vec2 min = AlignedMin(frame.ScreenRect(), size, label.alignment);
+    const Rect box = frame.ScreenRect();
+    glm::vec2 size = glm::vec2(image.texture->Size()) / pixelsPerScreenUnit;
+    if (const float fit = FitToWidth(size.x, box.Size().x); fit < 1.0f) {
+        // Drawn again at the smaller size, so the letters stay sharp.
+        image = text.Get(runs, std::floor(pixelsPerUnit * fit * 8.0f) / 8.0f, label.alignment, label.outline);
+        if (!image.texture) return;
+        size = glm::vec2(image.texture->Size()) / pixelsPerScreenUnit;
+    }
+    const glm::vec2 min = AlignedMin(box, size, label.alignment);
     AddQuad(image.texture->Id(), min, min + size, {0, 1}, {1, 0}, {1, 1, 1, image.alpha}, {0, 0, -1}, {1, 1, -1});
 }
 

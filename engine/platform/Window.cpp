@@ -1,6 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
+
+#include "engine/platform/Letterbox.h"
 
 namespace engine {
 
@@ -17,8 +21,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    // Shown once it has its size and place.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.size.x, options.size.y, flags);
     if (!window) {
@@ -27,7 +31,24 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 90, 160);
-    return std::unique_ptr<Window>(new Window(window));
+    std::unique_ptr<Window> opened(new Window(window));
+    if (options.fitDisplay) opened->FitDisplay(options.size);
+    if (!options.hidden) SDL_ShowWindow(window);
+    return opened;
+}
+
+void Window::FitDisplay(glm::ivec2 largest) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    // Without a window manager there is no frame, and the call fails: the frame is then 0.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const glm::ivec2 area(usable.w - left - right, usable.h - top - bottom);
+    const glm::ivec2 size = FirstWindowSize(area, largest);
+    if (size.x <= 0 || size.y <= 0) return;
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, usable.x + left + (area.x - size.x) / 2, usable.y + top + (area.y - size.y) / 2);
 }
 
 Window::~Window() { SDL_DestroyWindow(window_); }

@@ -16,6 +16,9 @@ public:
         std::string title = "Gatefall";
         glm::ivec2 size{540, 960};
         bool hidden = false;
+        // Shrinks `size` to the game's aspect that fits the display's usable area, frame
+        // included, and places the window inside that area.
+        bool fitDisplay = false;
     };
 
     // Null, with the reason in `error`, when no window can be made (no display, no GL).
@@ -33,6 +36,7 @@ public:
 
 private:
     explicit Window(SDL_Window* window) : window_(window) {}
+    void FitDisplay(glm::ivec2 largest);
     SDL_Window* window_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/services/Services.h"
 
 #include "engine/services/RecordingAnalytics.h"
+#include "engine/services/RecordingAudio.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/RecordingNotifications.h"
 #include "engine/services/RecordingRewardedOffers.h"
@@ -27,6 +28,7 @@ struct Installed {
     Slot<engine::Analytics, RecordingAnalytics> analytics;
     Slot<engine::Notifications, RecordingNotifications> notifications;
     Slot<engine::SystemInfo, RecordingSystemInfo> systemInfo;
+    Slot<engine::Audio, RecordingAudio> audio;
     Slot<engine::RewardedOffers, RecordingRewardedOffers> rewardedOffers;
 };
 
@@ -41,6 +43,7 @@ engine::Haptics& Haptics() { return Slots().haptics.Get(); }
 engine::Analytics& Analytics() { return Slots().analytics.Get(); }
 engine::Notifications& Notifications() { return Slots().notifications.Get(); }
 engine::SystemInfo& SystemInfo() { return Slots().systemInfo.Get(); }
+engine::Audio& Audio() { return Slots().audio.Get(); }
 engine::RewardedOffers& RewardedOffers() { return Slots().rewardedOffers.Get(); }
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend) { Slots().haptics.Install(std::move(backend)); }
@@ -50,6 +53,7 @@ void InstallNotifications(std::unique_ptr<engine::Notifications> backend) {
 }
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend) { Slots().systemInfo.Install(std::move(backend)); }
 
+void InstallAudio(std::unique_ptr<engine::Audio> backend) { Slots().audio.Install(std::move(backend)); }
 void InstallRewardedOffers(std::unique_ptr<engine::RewardedOffers> backend) {
     Slots().rewardedOffers.Install(std::move(backend));
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/services/Analytics.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/RewardedOffers.h"
@@ -15,12 +16,14 @@ engine::Haptics& Haptics();
 engine::Analytics& Analytics();
 engine::Notifications& Notifications();
 engine::SystemInfo& SystemInfo();
+engine::Audio& Audio();
 engine::RewardedOffers& RewardedOffers();
 
 void InstallHaptics(std::unique_ptr<engine::Haptics> backend);
 void InstallAnalytics(std::unique_ptr<engine::Analytics> backend);
 void InstallNotifications(std::unique_ptr<engine::Notifications> backend);
 void InstallSystemInfo(std::unique_ptr<engine::SystemInfo> backend);
+void InstallAudio(std::unique_ptr<engine::Audio> backend);
 void InstallRewardedOffers(std::unique_ptr<engine::RewardedOffers> backend);
 
 // Puts fresh recording backends in every place, so each test starts from nothing recorded.

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/controller/PlayerController.h"
+#include "game/services/GameSound.h"
 
 void CoinController::OnStart() {
     isCorrected = false;
@@ -30,4 +31,5 @@ void CoinController::Corrected() {
         playerController->Vibrate();
     }
     if (auto* effect = GetComponent<engine::ParticleEffect>()) effect->Play();
+    Vantrel::Sound::GameSound::CoinPicked();
 }

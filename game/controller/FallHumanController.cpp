@@ -17,6 +17,7 @@
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
 #include "game/controller/RunProfile.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 
 namespace Vantrel::Controller {
@@ -169,6 +170,7 @@ void FallHumanController::RemoveBody() {
 
 void FallHumanController::PlayDeathEffect() {
     if (auto* effect = GetComponent<engine::ParticleEffect>()) effect->Play();
+    Sound::GameSound::HumanDied();
 }
 
 }  // namespace Vantrel::Controller

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/RichText.h"
 #include "game/controller/PlayerController.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 
 namespace Vantrel::Controller {
@@ -56,6 +57,8 @@ void GateController::OnStart() {
 void GateController::OnTriggerBegin(engine::Collider& other) {
     if (other.GetSceneObject().CompareTag("FallHuman"))
         HitFallHuman();
+    else if (other.GetSceneObject().CompareTag("Player") && !isBreaked)
+        Sound::GameSound::FloorHit();
     else
         engine::Log::Info("GateController: contact with \"" + other.GetSceneObject().GetTag() + "\" ignored");
 }
@@ -86,6 +89,7 @@ void GateController::Break() {
 engine::Sequence GateController::DestroyGate() {
     Play(BreakedEffect);
     Play(BreakedEffect2);
+    Sound::GameSound::GateBroken(forAfterGoal);
     if (HpTextGameObject) HpTextGameObject->SetActive(false);
     engine::Destroy(GatePartsGameObject);
     co_await engine::Seconds(DESTROY_GATE_SECONDS);

@@ -1,6 +1,7 @@
 #include "game/controller/GoalController.h"
 
 #include "engine/physics/Collider.h"
+#include "game/services/GameSound.h"
 
 namespace {
 void Play(const engine::Ref<engine::ParticleEffect>& effect) {
@@ -23,6 +24,7 @@ engine::Sequence GoalController::Confetti(engine::Ref<engine::ParticleEffect> le
                                           engine::Ref<engine::ParticleEffect> right, const char* next) {
     Play(left);
     Play(right);
+    Vantrel::Sound::GameSound::Confetti();
     co_await engine::Seconds(CONFETTI_INTERVAL);
     if (*next) StartSequence(next);
 }

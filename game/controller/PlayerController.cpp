@@ -32,6 +32,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
+#include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
@@ -357,6 +358,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
     CameraFoV();
     UpdateHumanCount();
     Vibrate();
@@ -476,6 +478,7 @@ void PlayerController::EndGame() {
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
+    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
     DialogManager* dialogs = DialogManager::Instance();
     engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
     auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;

@@ -24,8 +24,18 @@ void ResultDialog::OnCreate() {
     if (gotRewards) gotRewards->text = "+" + UI::NumberFormat::Grouped(MoneyManager::blockDestroyMoney);
     if (AppUtil::IS_PLAYER_WON) UI::PlaySceneParticle(SHOWER_PARTICLE_NAME);
     if (result) result->text = AppUtil::IS_PLAYER_WON ? "COMPLETED" : "FAILED";
+    ShowOutcome(AppUtil::IS_PLAYER_WON, MoneyManager::blockDestroyMoney != 0);
     if (!Manager::TutorialManager::IsFirstPlay() && Manager::TutorialManager::IsSecondPlay())
         EncryptedPlayerPrefs::SaveBool("IS_SECOND_PLAY", false);
+}
+
+void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
+    if (ribbon && !won) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
+    if (anythingToCollect) return;
+    // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
+    if (videoCollectButton) videoCollectButton->SetActive(false);
+    if (collectAmount) collectAmount->SetActive(false);
+    if (collectContinue) collectContinue->SetActive(true);
 }
 
 }  // namespace Vantrel::Dialogs

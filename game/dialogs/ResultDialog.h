@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
 
 namespace Vantrel::Controller {
@@ -14,6 +15,7 @@ namespace Vantrel::Dialogs {
 class ResultDialog : public engine::Component {
 public:
     static constexpr const char* SHOWER_PARTICLE_NAME = "particle_shower_best_distance";
+    static constexpr const char* FAILED_RIBBON = "Images/ribbon_failed";
 
     engine::Ref<engine::Text> result;
     engine::Ref<engine::Text> area;
@@ -21,6 +23,12 @@ public:
     engine::Ref<engine::Text> gotRewards;
     engine::Ref<engine::Text> reachedPerOfNextArea;
     engine::Ref<Controller::PlayerController> playerController;
+    // The look: the ribbon behind the title, and with nothing to collect the x5 button goes
+    // and the x1 button shows a way on in place of its amount.
+    engine::Ref<engine::Image> ribbon;
+    engine::Ref<engine::SceneObject> videoCollectButton;
+    engine::Ref<engine::SceneObject> collectAmount;
+    engine::Ref<engine::SceneObject> collectContinue;
 
     static void Fields(engine::FieldList<ResultDialog>& f) {
         f.Add("result", &ResultDialog::result);
@@ -28,11 +36,16 @@ public:
         f.Add("bestDistance", &ResultDialog::bestDistance);
         f.Add("gotRewards", &ResultDialog::gotRewards);
         f.Add("reachedPerOfNextArea", &ResultDialog::reachedPerOfNextArea);
+        f.Add("ribbon", &ResultDialog::ribbon);
+        f.Add("videoCollectButton", &ResultDialog::videoCollectButton);
+        f.Add("collectAmount", &ResultDialog::collectAmount);
+        f.Add("collectContinue", &ResultDialog::collectContinue);
     }
 
 private:
     // Runs before the collect buttons below it are created, so they see the multiplied money.
     void OnCreate() override;
+    void ShowOutcome(bool won, bool anythingToCollect);
 };
 
 }  // namespace Vantrel::Dialogs

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/manager/DialogManager.h"
+#include "game/services/GameSound.h"
 
 namespace Vantrel::Extensions {
 
@@ -21,7 +22,9 @@ void ButtonExtensions::OnOneClick(engine::Button& button, std::function<void()> 
             // The root of a dialog's buttons is the dialog object itself.
             engine::SceneObject& root = object.GetTransform().GetRoot()->GetSceneObject();
             Manager::DialogManager* dialogs = Manager::DialogManager::Instance();
-            if (dialogs && dialogs->isCurrentDialog(&root)) callback();
+            if (!dialogs || !dialogs->isCurrentDialog(&root)) return;
+            Sound::GameSound::ButtonTap();
+            callback();
         })
         .AddTo(object);
 }

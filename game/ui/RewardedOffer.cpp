@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "game/services/GameSound.h"
 
 namespace Vantrel::UI::RewardedOffer {
 
@@ -15,6 +16,7 @@ void Request(std::string_view offer, std::function<void()> reward) {
             engine::Log::Info("the offer \"" + std::string(offer) + "\" was refused; nothing is granted");
             return;
         }
+        Sound::GameSound::OfferGranted();
         reward();
     });
 }

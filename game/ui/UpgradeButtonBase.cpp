@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/extensions/ButtonExtensions.h"
+#include "game/services/GameSound.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/ProfileAccess.h"
 #include "game/ui/SceneParticle.h"
@@ -53,6 +54,7 @@ void UpgradeButtonBase::Levelup() {
     // Money first: the looks follow the money with the old level, then the new level.
     player->SetMoney(player->Money() - Datas::GetCost(level));
     kind.SetLevel(*player, level + 1);
+    Sound::GameSound::UpgradeBought();
     AfterLevelup();
 }
 

@@ -331,6 +331,27 @@ TEST_F(PhysicsTest, SwitchingALayerPairOffEndsItsContacts) {
     EXPECT_EQ(log.events, Events({"TriggerBegin B", "TriggerEnd B"}));
 }
 
+// Bodies packed into one spot on a layer that ignores itself, all added in one step, still
+// meet what their layer touches: each gets one begin and one end from the slab it falls through.
+TEST_F(PhysicsTest, PackedCrowdAddedAtOnceMeetsTheSlabItFallsThrough) {
+    constexpr int kCrowd = 3, kHumans = 200;
+    Physics().SetLayerCollision(kCrowd, kCrowd, false);
+    Slab("Slab", -2);
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < kHumans; ++i) {
+        SceneObject& human = MakeObject("Human");
+        human.SetLayer(kCrowd);
+        FloatingBody(human).SetVelocity({0, -10, 0});
+        Sphere(human, 0.25f, true);
+        logs.push_back(&human.AddComponent<ContactLog>());
+    }
+    Step(40);
+    for (const ContactLog* log : logs) {
+        EXPECT_EQ(log->Count("TriggerBegin"), 1);
+        EXPECT_EQ(log->Count("TriggerEnd Slab"), 1);
+    }
+}
+
 // The same scene twice gives the same events in the same order.
 TEST(PhysicsRepeatability, SameSceneGivesTheSameEventsInTheSameOrder) {
     auto run = [] {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/Services.h"
@@ -12,12 +13,13 @@
 #include "game/util/AppUtil.h"
 
 // A fresh game for each test: an empty in-memory store, recording services, start-up flags,
-// empty money counters, and a world on the 1/60 s headless clock.
+// empty money counters, the system clock, and a world on the 1/60 s headless clock.
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
         engine::Preferences::Install(engine::Preferences::Open(""));
         engine::Services::InstallRecordingBackends();
+        engine::Clock::Set({});
         AppUtil::ResetFlags();
         Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
         Vantrel::Manager::MoneyManager::offlineRewardMoney = 0;
@@ -25,7 +27,10 @@ protected:
         CommonLibrary::NotificationFactory::Reset();
         world = std::make_unique<engine::World>();
     }
-    ~GameFixture() override { world.reset(); }
+    ~GameFixture() override {
+        world.reset();
+        engine::Clock::Set({});
+    }
 
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) world->Frame(dt);

@@ -149,12 +149,26 @@ TEST_F(UpgradeTest, PaidLevelPlaysItsEffectAndShowsTheNewStartingHuman) {
     player->SetLevelHp(5);
     player->SetMoney(1000000);
     OpenHome();
+    EXPECT_EQ(Stored("IS_FIRST_LEVELUP_POWER"), "");
     Tap(Find<Vantrel::UI::ButtonUpgradePower>(top)->GetSceneObject());
+    EXPECT_EQ(Stored("IS_FIRST_LEVELUP_POWER"), "False");
     EXPECT_TRUE(runController->InitialHuman[3]->IsActiveSelf());
     EXPECT_TRUE(particles["particle_button_power"]->IsPlaying());
     Tap(Find<Vantrel::UI::ButtonUpgradeSpeed>(top)->GetSceneObject());
     EXPECT_EQ(Label("current_player_hp"), std::to_string(Datas::GetHp(6)));
     EXPECT_TRUE(particles["particle_button_speed"]->IsPlaying());
+}
+
+// The home screen's hit points keep their grouping; the level-up's own label is another text.
+TEST_F(UpgradeTest, SpeedLevelUpLeavesTheGroupedHitPointsLabelAlone) {
+    ASSERT_GE(Datas::GetHp(71), 1000);
+    player->SetLevelHp(70);
+    player->SetMoney(100000000);
+    OpenHome();
+    Tap(Find<Vantrel::UI::ButtonUpgradeSpeed>(top)->GetSceneObject());
+    ASSERT_EQ(player->LevelHp(), 71);
+    EXPECT_EQ(Find<Vantrel::Dialogs::TopDialog>(top)->textSpeedLevel->text, Vantrel::UI::NumberFormat::Grouped(Datas::GetHp(71)));
+    EXPECT_EQ(Label("current_player_hp"), std::to_string(Datas::GetHp(71)));
 }
 
 TEST_F(UpgradeTest, FreeSpeedLevelCostsNothingAndGivesWayToThePaidButton) {

@@ -52,6 +52,31 @@ TEST_F(ResultDialogTest, LostRunSaysFailedWithoutTheShower) {
     EXPECT_FALSE(shower->IsPlaying());
 }
 
+// The ribbon behind the title, and whether the x5 button and the x1 button's amount show (else
+// the x1 button reads as a way on).
+void ExpectLook(engine::SceneObject* dialog, const char* ribbon, bool amountShown) {
+    const auto& result = *dialog->GetComponent<Vantrel::Dialogs::ResultDialog>();
+    EXPECT_EQ(result.ribbon->sprite->path, ribbon);
+    EXPECT_EQ(result.videoCollectButton->IsActiveInHierarchy(), amountShown);
+    EXPECT_EQ(result.collectAmount->IsActiveInHierarchy(), amountShown);
+    EXPECT_EQ(result.collectContinue->IsActiveInHierarchy(), !amountShown);
+}
+
+TEST_F(ResultDialogTest, AWonRunWithMoneyOffersBothCollectButtons) {
+    ExpectLook(EndRun(50, 2, true), "Images/ribbon", true);
+}
+
+TEST_F(ResultDialogTest, NothingToCollectHidesTheX5ButtonAndOffersAWayOn) {
+    ExpectLook(EndRun(50, 0, true), "Images/ribbon", false);
+}
+
+TEST_F(ResultDialogTest, ALostRunShowsTheFailedRibbon) {
+    engine::SceneObject* dialog = EndRun(0, 1, false);
+    ExpectLook(dialog, "Images/ribbon_failed", false);
+    EXPECT_EQ(dialog->GetComponent<Vantrel::Dialogs::ResultDialog>()->collectContinue->GetComponentInChildren<engine::Text>()->text,
+              "CONTINUE");
+}
+
 TEST_F(ResultDialogTest, CollectButtonsPayOnceOrFiveTimesAndStartTheNextRun) {
     const struct {
         const char* name;

@@ -159,7 +159,9 @@ protected:
         return top;
     }
     engine::SceneObject* EndWonRun(std::int64_t runMoney) {
-        AddRunController().BreakedGoalGateCounteInLevel = 1;
+        // The result dialog reads the first run controller: the one the home screen had, if any.
+        auto* existing = world->FindObjectOfType<Vantrel::Controller::PlayerController>();
+        (existing ? *existing : AddRunController()).BreakedGoalGateCounteInLevel = 1;
         MoneyManager::blockDestroyMoney = runMoney;
         AppUtil::IS_PLAYER_WON = true;
         return Show(DialogId::ResultDialog);

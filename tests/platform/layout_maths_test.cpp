@@ -16,6 +16,19 @@ namespace {
 
 constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
 
+TEST(FirstWindowSizeTest, TheLargestPortraitThatFitsTheUsableArea) {
+    const struct {
+        const char* name;
+        glm::ivec2 usable, expected;
+    } cases[] = {
+        {"a laptop of 1366x768 less its panel and title bar", {1366, 700}, {394, 700}},
+        {"a full HD display", {1920, 1040}, {540, 960}},
+        {"a display just tall enough", {1000, 960}, {540, 960}},
+        {"a narrow column", {300, 1000}, {300, 533}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstWindowSize(c.usable, {540, 960}), c.expected) << c.name;
+}
+
 struct LetterboxCase {
     const char* name;
     glm::ivec2 window;

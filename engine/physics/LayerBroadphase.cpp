@@ -1,0 +1,134 @@
+#include "engine/physics/LayerBroadphase.h"
+
+#include <bit>
+
+#include "engine/physics/LayerFilter.h"
+#include "engine/physics/SimObject.h"
+
+namespace engine {
+namespace {
+
+// How far a moved box is fattened, so that small moves leave the tree alone (Bullet's value).
+constexpr btScalar kMargin = 0.05f;
+
+static_assert(LayerFilter::kLayerCount * 2 <= 64);
+
+// The proxy's filter group holds its layer; its mask holds the proxy flags.
+int TreeOf(int layer, int flags) { return layer * 2 + ((flags & kStaticProxy) ? 1 : 0); }
+int LayerOfTree(int tree) { return tree / 2; }
+bool IsStaticTree(int tree) { return tree % 2 == 1; }
+
+template <class F>
+void ForEachBit(std::uint64_t bits, F&& f) {
+    for (; bits; bits &= bits - 1) f(std::countr_zero(bits));
+}
+
+template <class F>
+struct LeafVisitor final : btDbvt::ICollide {
+    F f;
+    explicit LeafVisitor(F function) : f(std::move(function)) {}
+    void Process(const btDbvtNode* leaf) override { f(static_cast<btBroadphaseProxy*>(leaf->data)); }
+};
+
+}  // namespace
+
+LayerBroadphase::LayerBroadphase(const LayerFilter& filter) : filter_(filter) {}
+
+LayerBroadphase::~LayerBroadphase() = default;
+
+btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+                                                void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher* /*dispatcher*/) {
+    auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    proxy->m_uniqueId = ++nextId_;
+    proxy->tree = TreeOf(collisionFilterGroup, collisionFilterMask);
+    proxy->leaf = trees_[proxy->tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    NoteOccupancy(proxy->tree);
+    AddPairs(*proxy);
+    return proxy;
+}
+
+void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
+    auto* proxy = static_cast<Proxy*>(base);
+    trees_[proxy->tree].remove(proxy->leaf);
+    NoteOccupancy(proxy->tree);
+    pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    delete proxy;
+}
+
+void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
+                              btDispatcher* /*dispatcher*/) {
+    auto* proxy = static_cast<Proxy*>(base);
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (!trees_[proxy->tree].update(proxy->leaf, volume, kMargin)) return;  // still inside its fattened box
+    AddPairs(*proxy);
+    pairsMayEnd_ = true;
+}
+
+void LayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+    aabbMin = proxy->m_aabbMin;
+    aabbMax = proxy->m_aabbMax;
+}
+
+bool LayerBroadphase::MayTouch(const Proxy& proxy, int tree) const {
+    // Static colliders never pair with each other.
+    if (IsStaticTree(tree) && IsStaticTree(proxy.tree)) return false;
+    return filter_.Collides(LayerOfTree(proxy.tree), LayerOfTree(tree));
+}
+
+void LayerBroadphase::AddPairs(Proxy& proxy) {
+    if (proxy.m_collisionFilterMask & kEmptyProxy) return;  // touches nothing
+    LeafVisitor pairUp([this, &proxy](btBroadphaseProxy* other) {
+        if (other != &proxy) pairs_.addOverlappingPair(&proxy, other);
+    });
+    ForEachBit(occupied_, [&](int tree) {
+        if (MayTouch(proxy, tree)) trees_[tree].collideTV(trees_[tree].m_root, proxy.leaf->volume, pairUp);
+    });
+}
+
+void LayerBroadphase::NoteOccupancy(int tree) {
+    const std::uint64_t bit = std::uint64_t{1} << tree;
+    occupied_ = trees_[tree].empty() ? occupied_ & ~bit : occupied_ | bit;
+}
+
+// Drops the pairs whose boxes came apart. Walks backwards: a removal moves the last pair into
+// the freed place, which has been looked at already.
+void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    if (!pairsMayEnd_) return;
+    pairsMayEnd_ = false;
+    btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; --i) {
+        auto* a = static_cast<Proxy*>(pairs[i].m_pProxy0);
+        auto* b = static_cast<Proxy*>(pairs[i].m_pProxy1);
+        if (!Intersect(a->leaf->volume, b->leaf->volume)) pairs_.removeOverlappingPair(a, b, dispatcher);
+    }
+}
+
+void LayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                              const btVector3& /*aabbMin*/, const btVector3& /*aabbMax*/) {
+    LeafVisitor report([&callback](btBroadphaseProxy* proxy) { callback.process(proxy); });
+    ForEachBit(occupied_, [&](int tree) { btDbvt::rayTest(trees_[tree].m_root, rayFrom, rayTo, report); });
+}
+
+void LayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+    LeafVisitor report([&callback](btBroadphaseProxy* proxy) { callback.process(proxy); });
+    const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    ForEachBit(occupied_, [&](int tree) { trees_[tree].collideTV(trees_[tree].m_root, volume, report); });
+}
+
+void LayerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    bool any = false;
+    btDbvtVolume bounds;
+    ForEachBit(occupied_, [&](int tree) {
+        const btDbvtVolume& root = trees_[tree].m_root->volume;
+        if (any) Merge(bounds, root, bounds);
+        else bounds = root;
+        any = true;
+    });
+    aabbMin = any ? bounds.Mins() : btVector3(0, 0, 0);
+    aabbMax = any ? bounds.Maxs() : btVector3(0, 0, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class LayerFilter;
+
+// Bullet's dynamic box trees, one for each layer and kind of proxy (static or moving), so a
+// proxy is only tested against the trees its layer collides with: a crowd on a layer that does
+// not collide with itself costs nothing for itself, however tightly it packs, and thousands of
+// bodies added in one step each cost a tree insert and a look at the few trees they can touch.
+// A pair lives while the fattened boxes of its proxies overlap, as in Bullet's own tree
+// broadphase; the filter still has the last word on every pair.
+class LayerBroadphase final : public btBroadphaseInterface {
+public:
+    explicit LayerBroadphase(const LayerFilter& filter);
+    ~LayerBroadphase() override;
+    LayerBroadphase(const LayerBroadphase&) = delete;
+    LayerBroadphase& operator=(const LayerBroadphase&) = delete;
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+    const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+    void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+    void printStats() override {}
+
+private:
+    struct Proxy : btBroadphaseProxy {
+        using btBroadphaseProxy::btBroadphaseProxy;
+        btDbvtNode* leaf = nullptr;
+        int tree = 0;
+    };
+    static constexpr int kTreeCount = 64;  // two per layer
+
+    // Pairs the proxy with what its box overlaps in the trees it may touch.
+    void AddPairs(Proxy& proxy);
+    bool MayTouch(const Proxy& proxy, int tree) const;
+    void NoteOccupancy(int tree);
+
+    const LayerFilter& filter_;
+    btHashedOverlappingPairCache pairs_;
+    std::array<btDbvt, kTreeCount> trees_;
+    std::uint64_t occupied_ = 0;  // a bit for each tree with leaves
+    int nextId_ = 0;
+    bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "game/manager/MoneyManager.h"
+#include "game/ui/ButtonResumeCollect.h"
+#include "game/util/DateTimeText.h"
+#include "tests/game/ui_fixture.h"
+
+namespace {
+using namespace std::chrono_literals;
+using Vantrel::Manager::DialogId;
+using Vantrel::Manager::MoneyManager;
+using Vantrel::Util::Parameter::Datas;
+
+// The home screen past the tutorial, on a clock the test moves.
+class OfflineRewardTest : public UiFixture {
+protected:
+    OfflineRewardTest() {
+        engine::Clock::Set([this] { return now; });
+        EncryptedPlayerPrefs::SaveBool("IS_FIRST_PLAY", false);
+        EncryptedPlayerPrefs::SaveBool("IS_FIRST_LEVELUP_POWER", false);
+        player->SetLevelEarning(2);
+        AppUtil::GAME_IS_READY = true;
+        Show(DialogId::TopDialog);
+        money = &world->CreateObject("MoneyManager").AddComponent<MoneyManager>();
+        Frames(1);
+    }
+    ~OfflineRewardTest() override { SetTimeZone(std::nullopt); }
+
+    void AwayFor(std::chrono::system_clock::duration away) {
+        world->SetPaused(true);
+        Frames(1);
+        now += away;
+        world->SetPaused(false);
+        Frames(1);
+    }
+    static std::int64_t RewardFor(int minutes) { return static_cast<std::int64_t>(minutes * Datas::GetOfflineReward(2)); }
+    bool ResumeShown() { return dialogs->isCurrentDialogId(DialogId::ResumeDialog); }
+
+    static void SetTimeZone(std::optional<std::string> zone) {
+        if (zone)
+            setenv("TZ", zone->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 28} + 23h;
+    MoneyManager* money = nullptr;
+};
+
+TEST_F(OfflineRewardTest, WholeMinutesAwayPayTheEarningLevelsRateUpToEightHours) {
+    const struct {
+        const char* name;
+        std::chrono::system_clock::duration away;
+        int minutesPaid;
+    } cases[] = {
+        {"UnderAMinutePaysNothing", 59s, 0},
+        {"PartMinutesAreDropped", 90s, 1},
+        {"HalfOfThePayIsRoundedDown", 45min, 45},  // 45 x 1.5 = 67.5
+        {"EightHoursPayInFull", 8h, 480},
+        {"ThreeDaysPayEightHours", 72h, 480},
+        {"ClockSetBackPaysNothing", -2h, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AwayFor(c.away);
+        EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(c.minutesPaid));
+        EXPECT_EQ(ResumeShown(), c.minutesPaid > 0);
+        if (ResumeShown()) dialogs->Hide(DialogId::ResumeDialog);
+    }
+    EXPECT_EQ(RewardFor(45), 67);
+}
+
+TEST_F(OfflineRewardTest, AChangeOfTimeZoneBetweenPauseAndResumeNeitherPaysNorLoses) {
+    SetTimeZone("WEST+05");
+    world->SetPaused(true);
+    Frames(1);
+    const std::string localPause = EncryptedPlayerPrefs::LoadString("PAUSE_TIME", "");
+    SetTimeZone("EAST-09");
+    now += 30min;
+    world->SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(30));
+    EXPECT_EQ(localPause, "03/28/2026 18:00:00") << "the local text keeps its zone's time";
+}
+
+TEST_F(OfflineRewardTest, TheResumeDialogFollowsTheHomeScreenAndTheTutorial) {
+    const struct {
+        const char* name;
+        bool firstPlay;
+        bool firstLevelupPower;
+        bool resultOverHome;
+        bool homeClosed;
+        bool shown;
+    } cases[] = {
+        {"OnTheHomeScreen", false, false, false, false, true},
+        {"NotDuringTheFirstPlay", true, false, false, false, false},
+        {"NotBeforeTheFirstPowerLevel", false, true, false, false, false},
+        {"NotOverAnotherDialog", false, false, true, false, false},
+        {"NotWithoutADialog", false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EncryptedPlayerPrefs::SaveBool("IS_FIRST_PLAY", c.firstPlay);
+        EncryptedPlayerPrefs::SaveBool("IS_FIRST_LEVELUP_POWER", c.firstLevelupPower);
+        if (c.resultOverHome) Show(DialogId::ResultDialog);
+        if (c.homeClosed) dialogs->Hide(DialogId::TopDialog);
+        AwayFor(10min);
+        EXPECT_EQ(ResumeShown(), c.shown);
+        EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(10)) << "the reward waits for its dialog";
+        dialogs->Clear();
+        Show(DialogId::TopDialog);
+    }
+}
+
+TEST_F(OfflineRewardTest, TheTimeSinceTheLastQuitIsPaidOnceAtTheNextStart) {
+    EncryptedPlayerPrefs::SaveString(MoneyManager::PAUSE_TIME_UTC,
+                                     Vantrel::Util::DateTimeText::FormatUtc(now - 60min));
+    world->CreateObject("StartedMoneyManager").AddComponent<MoneyManager>();
+    Frames(1);
+    EXPECT_TRUE(ResumeShown());
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(60));
+    Tap(Find<Vantrel::UI::ButtonResumeCollect>(dialogs->GetDialog(DialogId::ResumeDialog))->GetSceneObject());
+    EXPECT_EQ(player->Money(), RewardFor(60));
+    EXPECT_TRUE(dialogs->isCurrentDialogId(DialogId::TopDialog));
+
+    // The next scene load starts its money manager again: nothing more is paid.
+    now += 5min;
+    world->CreateObject("NextSceneMoneyManager").AddComponent<MoneyManager>();
+    Frames(1);
+    EXPECT_FALSE(ResumeShown());
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);
+}
+
+TEST_F(OfflineRewardTest, AnUnreadablePausePaysNothing) {
+    for (const char* stored : {"", "yesterday", "2026/13/40 25:00:00"}) {
+        SCOPED_TRACE(stored);
+        EncryptedPlayerPrefs::SaveString(MoneyManager::PAUSE_TIME_UTC, stored);
+        EXPECT_EQ(MoneyManager::TakeMinutesAway(), 0);
+    }
+}
+
+}  // namespace
