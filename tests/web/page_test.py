@@ -134,12 +134,14 @@ class PageTest(unittest.TestCase):
             self.browser.touch("touchMove", centre[0] + 12 * step, centre[1])
         self.browser.pump(0.5)
         frames = self.browser.evaluate("Module.gatefallFrames.workMs.slice(-60)")
+        intervals = self.browser.evaluate("Module.gatefallFrames.intervalMs.slice(-60)")
         self.browser.touch("touchEnd", centre[0] + 120, centre[1])
         self.browser.pump(0.3)
         steered = self.trace()[-1]
         self.assertTrue(steered["IS_PLAYING"])
         self.assertGreater(steered["player_x"], start_x + 0.5, "a drag to the right did not steer the crowd")
-        print(f"web: a run frame's work {statistics.median(frames):.2f} ms (median of {len(frames)})", flush=True)
+        print(f"web: a run frame: the game's work {statistics.median(frames):.2f} ms, a frame every "
+              f"{statistics.median(intervals):.1f} ms (medians of {len(frames)})", flush=True)
 
     def test_3_won_level_survives_reload(self):
         self.open_page("--autoplay")
