@@ -70,7 +70,7 @@ int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
-    if (!StartUpGame(options.seed)) return 1;
+    if (!StartUpGame(options.seed, options.newProfile)) return 1;
 
     auto session = std::make_unique<WindowSession>(options);
     if (!session->world.LoadSceneNow(options.scene)) {
