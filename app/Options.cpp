@@ -132,7 +132,7 @@ const OptionRule kOptions[] = {
          o.input = std::filesystem::path(value);
          return std::nullopt;
      }},
-    {"--trace", "FILE", "autoplay: write one JSON object per frame to FILE",
+    {"--trace", "FILE", "write one JSON object per frame to FILE",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a file name";
          o.trace = std::filesystem::path(value);
