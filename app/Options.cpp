@@ -54,6 +54,11 @@ const OptionRule kOptions[] = {
          o.dataDir = std::filesystem::path(value);
          return std::nullopt;
      }},
+    {"--new-profile", "", "set the profile aside (prefs.sqlite3.orphaned-<UTC time>) and start a new one",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.newProfile = true;
+         return std::nullopt;
+     }},
     {"--seed", "S", "seeds the random numbers, so a run repeats exactly",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          const auto seed = ParseNumber<std::uint32_t>(value);
@@ -128,7 +133,7 @@ const OptionRule kOptions[] = {
          o.input = std::filesystem::path(value);
          return std::nullopt;
      }},
-    {"--trace", "FILE", "autoplay: write one JSON object per frame to FILE",
+    {"--trace", "FILE", "write one JSON object per frame to FILE",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a file name";
          o.trace = std::filesystem::path(value);

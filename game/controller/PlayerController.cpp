@@ -4,6 +4,7 @@
 #include <limits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/Tween.h"
@@ -34,6 +35,8 @@
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
 #include "game/services/GameSound.h"
+#include "game/ui/ButtonBase.h"
+#include "game/ui/TapTarget.h"
 #include "game/util/AppUtil.h"
 #include "game/util/Datas.h"
 #include "game/util/EncryptedPlayerPrefs.h"
@@ -52,6 +55,16 @@ bool SwallowedByHomeScreenControl() {
     if (!EncryptedPlayerPrefs::LoadBool(IS_BUTTON_TAP_TOP, false)) return false;
     EncryptedPlayerPrefs::SaveString(IS_BUTTON_TAP_TOP, "False");
     return true;
+}
+
+// A touch that begins on a control of the home screen or the resume dialog belongs to it
+// however long it is held and wherever it ends, even when the control's tap rule drops it.
+bool BeganOnHomeScreenControl() {
+    const UI::ButtonBase* control = UI::ControlAt(engine::Input::MousePosition());
+    DialogManager* dialogs = DialogManager::Instance();
+    if (!control || !dialogs) return false;
+    const engine::SceneObject* root = &control->GetTransform().GetRoot()->GetSceneObject();
+    return root == dialogs->GetDialog(DialogId::TopDialog) || root == dialogs->GetDialog(DialogId::ResumeDialog);
 }
 
 int DialogCount() {
@@ -203,7 +216,8 @@ bool PlayerController::IsCurrentDialog(DialogId id) {
 
 void PlayerController::SetTouchBegan() {
     if (AppUtil::IS_GAMEOVER) return;
-    if (SwallowedByHomeScreenControl()) return;
+    touchBeganOnControl = BeganOnHomeScreenControl();
+    if (SwallowedByHomeScreenControl() || touchBeganOnControl) return;
     if (DialogCount() == 0 || IsCurrentDialog(DialogId::TopDialog)) {
         isHolding = true;
         StartSequence("AimOperation");
@@ -213,7 +227,8 @@ void PlayerController::SetTouchBegan() {
 }
 
 void PlayerController::SetTouchEnded() {
-    if (SwallowedByHomeScreenControl()) return;
+    const bool swallowed = SwallowedByHomeScreenControl();
+    if (std::exchange(touchBeganOnControl, false) || swallowed) return;
     if (DialogCount() > 0 && !IsCurrentDialog(DialogId::TopDialog)) {
         LogIgnoredTouch();
         return;

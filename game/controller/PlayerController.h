@@ -171,6 +171,7 @@ private:
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
     int stepsWithFloorOutOfReach = 0;
+    bool touchBeganOnControl = false;  // the touch in progress belongs to a home-screen control
 };
 
 }  // namespace Vantrel::Controller
