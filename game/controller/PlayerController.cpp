@@ -38,6 +38,7 @@
 #include "game/ui/ButtonBase.h"
 #include "game/ui/TapTarget.h"
 #include "game/util/AppUtil.h"
+#include "game/util/Datas.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/Saturating.h"
 
@@ -162,6 +163,7 @@ void PlayerController::setStage() {
     Model::Player* player = RunProfile::Get();
     int n = player ? player->LevelCount() : 1;
     if (n >= FIRST_RANDOM_STAGE_LEVEL) n = engine::Random::Range(1, STAGE_COUNT + 1);
+    currentStageNumber = n;
     if (ProgressGauge) ProgressGauge->SetFillAmount(0.0f);
     engine::Destroy(currentStage);
     currentStage = engine::Instantiate(STAGE_PATH + std::to_string(n));
@@ -519,9 +521,11 @@ void PlayerController::EndGame() {
     if (player) player->SetPlayCount(Util::SaturatingAdd(player->PlayCount(), 1));
     if (AppUtil::IS_PLAYER_WON) {
         engine::Services::Analytics().GameFinished(SCORE_WON);
-        if (player) player->SetLevelCount(Util::SaturatingAdd(player->LevelCount(), 1));
-        Manager::MoneyManager::blockDestroyMoney =
-            Util::SaturatingAdd<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, CorrectedCoinInLevel);
+        const int level = player ? player->LevelCount() : currentStageNumber;
+        if (player) player->SetLevelCount(Util::SaturatingAdd(level, 1));
+        const double coinValue = Util::Parameter::Datas::GetCoinValue(level, currentStageNumber);
+        Manager::MoneyManager::blockDestroyMoney = Util::SaturatingAdd<std::int64_t>(
+            Manager::MoneyManager::blockDestroyMoney, static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue)));
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }
