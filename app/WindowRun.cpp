@@ -1,11 +1,13 @@
 #include "app/WindowRun.h"
 
+#include <memory>
 #include <optional>
 
 #include "app/AutoplayBot.h"
 #include "app/GameStartup.h"
 #include "app/GameView.h"
 #include "app/ScriptedInput.h"
+#include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -22,6 +24,16 @@ const bool kWindowAvailable = true;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
+    std::unique_ptr<StageOverride> stage;
+    if (options.stage) {
+        std::string error;
+        stage = StageOverride::Create(engine::Paths::AssetsFolder(), *options.stage, error);
+        if (!stage) {
+            engine::Log::Error(error);
+            return 1;
+        }
+        engine::Paths::SetAssetsFolder(stage->Folder());
+    }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
     if (!StartUpGame(options.seed)) return 1;
