@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -18,6 +19,9 @@ namespace {
 // A run that has not ended after this long is stuck, and so is a bot that starts none: two
 // minutes of game time.
 constexpr long long MAX_FRAMES_PER_RUN = 120 * 60;
+// The same in real time: a frame that takes seconds (a crowd too big to step) must not hold
+// a headless run for hours.
+constexpr auto MAX_TIME_PER_RUN = std::chrono::seconds(180);
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "gatefall: %s\n", message.c_str());
@@ -67,6 +71,7 @@ int RunAutoplay(const Options& options) {
     GameView::Snapshot state = GameView::Take();
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
     long long lastProgress = 0;
+    auto lastProgressTime = std::chrono::steady_clock::now();
     bool done = bot && LevelCount() > options.lastLevel;
     while (!done) {
         if (bot) bot->BeforeFrame(state);
@@ -74,17 +79,25 @@ int RunAutoplay(const Options& options) {
         const long long frame = session.FrameNumber() - 1;
         const bool wasInRun = observer.InRun();
         observer.Observe(frame, state);
-        if (observer.InRun() != wasInRun) lastProgress = frame;
+        const auto now = std::chrono::steady_clock::now();
+        if (observer.InRun() != wasInRun) {
+            lastProgress = frame;
+            lastProgressTime = now;
+        }
         for (const RunRecord& run : observer.TakeCompleted()) {
             std::printf("%s\n", run.Line().c_str());
             std::fflush(stdout);
             lastProgress = frame;
+            lastProgressTime = now;
             done = done || (bot && BotIsDone(run, options));
         }
         if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)
             return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_FRAMES_PER_RUN) + " frames");
+        if (!done && now - lastProgressTime > MAX_TIME_PER_RUN)
+            return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
+                        std::to_string(MAX_TIME_PER_RUN.count()) + " s");
     }
     if (const auto unpaid = observer.Unpaid()) std::printf("%s\n", unpaid->Line().c_str());
     if (session.ErrorCount() > 0)

@@ -18,6 +18,9 @@ struct OptionRule {
     Apply apply;
 };
 
+// The highest level --levels takes: the game's upgrade levels stop there too.
+constexpr int MAX_LEVEL = 999;
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
@@ -74,7 +77,8 @@ const OptionRule kOptions[] = {
          const auto dash = value.find('-');
          const auto first = ParseNumber<int>(value.substr(0, dash));
          const auto last = dash == std::string_view::npos ? std::nullopt : ParseNumber<int>(value.substr(dash + 1));
-         if (!first || !last || *first < 1 || *last < *first) return "levels A-B with 1 <= A <= B";
+         if (!first || !last || *first < 1 || *last < *first || *last > MAX_LEVEL)
+             return "levels A-B with 1 <= A <= B <= " + std::to_string(MAX_LEVEL);
          o.firstLevel = *first;
          o.lastLevel = *last;
          return std::nullopt;

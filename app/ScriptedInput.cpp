@@ -35,11 +35,19 @@ bool IsSkipped(const std::string& line) {
 }  // namespace
 
 ScriptedInputLoad ScriptedInput::Load(const std::filesystem::path& file) {
+    std::error_code code;
+    // A folder reads as nothing and a device may never end: only a plain file is a script.
+    const auto status = std::filesystem::status(file, code);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {std::nullopt, file.string() + ": is a folder or a device, expected a file of touches"};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, file.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text(MAX_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MAX_BYTES)
+        return {std::nullopt, file.string() + ": holds more than " + std::to_string(MAX_BYTES) + " bytes"};
+    return Parse(text, file.string());
 }
 
 ScriptedInputLoad ScriptedInput::Parse(const std::string& text, const std::string& source) {
@@ -48,8 +56,11 @@ ScriptedInputLoad ScriptedInput::Parse(const std::string& text, const std::strin
     std::string line;
     long long previousFrame = -1;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (IsSkipped(line)) continue;
         const std::string where = source + ":" + std::to_string(number) + ": ";
+        if (line.size() > MAX_LINE_LENGTH)
+            return {std::nullopt, where + "a line may hold at most " + std::to_string(MAX_LINE_LENGTH) +
+                                      " characters, got " + std::to_string(line.size())};
+        if (IsSkipped(line)) continue;
         std::istringstream fields(line);
         long long frame = 0;
         std::string phaseName, rest;
@@ -60,11 +71,13 @@ ScriptedInputLoad ScriptedInput::Parse(const std::string& text, const std::strin
         if (!phase)
             return {std::nullopt, where + "PHASE must be began, moved, stationary, ended or canceled, got \"" +
                                       phaseName + "\""};
-        if (frame < 0) return {std::nullopt, where + "FRAME must be 0 or more, got " + std::to_string(frame)};
+        if (frame < 0 || frame > MAX_FRAME)
+            return {std::nullopt, where + "FRAME must be from 0 to " + std::to_string(MAX_FRAME) + ", got " +
+                                      std::to_string(frame)};
         if (frame <= previousFrame)
             return {std::nullopt, where + "frames must rise from line to line, got " + std::to_string(frame) +
                                       " after " + std::to_string(previousFrame)};
-        if (position.x < 0 || position.x > kScreen.x || position.y < 0 || position.y > kScreen.y)
+        if (!(position.x >= 0 && position.x <= kScreen.x && position.y >= 0 && position.y <= kScreen.y))
             return {std::nullopt, where + "X and Y must lie on the 1080x1920 screen, got " + std::to_string(position.x) +
                                       " " + std::to_string(position.y)};
         script.events_[frame] = {*phase, position};

@@ -23,6 +23,11 @@ public:
         glm::vec2 position;
     };
 
+    // Limits that keep a broken or hostile script from filling the memory or running for ever.
+    static constexpr std::size_t MAX_BYTES = 4 << 20;
+    static constexpr std::size_t MAX_LINE_LENGTH = 200;
+    static constexpr long long MAX_FRAME = 60LL * 60 * 60;  // an hour of play
+
     static ScriptedInputLoad Load(const std::filesystem::path& file);
     // The same from text; `source` names it in errors.
     static ScriptedInputLoad Parse(const std::string& text, const std::string& source);

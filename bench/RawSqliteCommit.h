@@ -8,15 +8,17 @@
 
 namespace bench {
 
-// One preference entry upserted and committed on its own through SQLite directly, on a file
-// set up as the game's store sets up its own (page size, WAL journal, synchronous=NORMAL):
-// the floor under any durable preference write, the reference of BM_SqliteUpsertCommit.
+// One preference entry upserted and committed on its own through SQLite directly, on a file set
+// up as the game's store sets up its own (page size, exclusive lock, WAL journal,
+// synchronous=NORMAL): the floor under any durable preference write, the reference of
+// BM_SqliteUpsertCommit.
 class RawSqliteCommit {
 public:
     explicit RawSqliteCommit(const std::filesystem::path& file) {
         sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         ok_ = sqlite3_exec(db_,
-                           "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                           "PRAGMA page_size=1024; PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL;"
+                           "PRAGMA synchronous=NORMAL;"
                            "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
                            nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_prepare_v2(db_, "BEGIN", -1, &begin_, nullptr);

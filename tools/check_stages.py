@@ -249,8 +249,11 @@ def main():
         if isinstance(run, str):
             failures.append("level %d, %s, seed %d: %s" % (key + (run,)))
 
+    def seeded(level, bot):
+        return [(s, r) for (l, b, s), r in sorted(results.items()) if l == level and b == bot and isinstance(r, dict)]
+
     def runs(level, bot):
-        return [r for (l, b, _), r in sorted(results.items()) if l == level and b == bot and isinstance(r, dict)]
+        return [r for _, r in seeded(level, bot)]
 
     print("level  bot      wins    run seconds       crowd peak     payout (won runs)")
     for level in levels:
@@ -260,14 +263,15 @@ def main():
             print("%5d  %-7s %2d/%-2d   %-17s %-14s %s" % (
                 level, bot, len(won), len(played), spread([round(r["seconds"], 1) for r in played], "%.1f"),
                 spread([r["crowd"] for r in played]), spread([r["paid"] for r in won])))
-        for seed, run in enumerate(runs(level, "expert"), 1):
-            if not run["won"]:
-                failures.append("level %d: the expert lost with seed %d" % (level, seed))
-            elif run["paid"] <= 0:
-                failures.append("level %d: the expert won with seed %d and was paid %d" % (level, seed, run["paid"]))
-            if not RUN_SECONDS[0] <= run["seconds"] <= RUN_SECONDS[1]:
-                failures.append("level %d: the expert's run with seed %d lasted %.1f s, not %g-%g s"
-                                % (level, seed, run["seconds"], *RUN_SECONDS))
+        expert = seeded(level, "expert")
+        short_or_long = [(s, r) for s, r in expert if not RUN_SECONDS[0] <= r["seconds"] <= RUN_SECONDS[1]]
+        for rule, broken in (("lost", [s for s, r in expert if not r["won"]]),
+                             ("won and was paid 0", [s for s, r in expert if r["won"] and r["paid"] <= 0]),
+                             ("played runs of %s s, not %g-%g s" % (spread([r["seconds"] for _, r in short_or_long], "%.1f"),
+                                                                   *RUN_SECONDS), [s for s, _ in short_or_long])):
+            if broken:
+                failures.append("level %d: the expert %s with seed%s %s"
+                                % (level, rule, "s" if len(broken) > 1 else "", ", ".join(map(str, broken))))
         for run in runs(level, "still"):
             third = rows[level][2][0].top if len(rows[level]) >= 3 else None
             if run["won"]:

@@ -8,6 +8,11 @@ namespace engine {
 namespace {
 
 void ReadStart(TweenState& s) {
+    // A float tween has no transform.
+    if (s.channel == TweenChannel::Float) {
+        s.from.x = s.get();
+        return;
+    }
     Transform& t = *s.transform;
     switch (s.channel) {
         case TweenChannel::Position: s.from = t.GetPosition(); break;
@@ -16,7 +21,7 @@ void ReadStart(TweenState& s) {
         case TweenChannel::LocalPositionAxis: s.from.x = t.GetLocalPosition()[s.axis]; break;
         case TweenChannel::LocalScale: s.from = t.GetLocalScale(); break;
         case TweenChannel::Rotation: s.fromRotation = t.GetRotation(); break;
-        case TweenChannel::Float: s.from.x = s.get(); break;
+        case TweenChannel::Float: break;
     }
 }
 

@@ -18,6 +18,8 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 512;  // about 12 ms: a tap is heard with its touch
 constexpr int kMusicChannel = 0;
 constexpr float kDuckedGain = 0.3f;
+// Headroom: a chime, a crunch and a burst of pops at once still stay below full scale.
+constexpr int kMasterVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr float kDuckRampPerFrame = 1.0f / 2205.0f;  // a full duck or return in 50 ms
 constexpr const char* kExtensions[] = {".wav", ".ogg"};
 
@@ -49,6 +51,7 @@ MixerAudio::MixerAudio() {
     Mix_QuerySpec(&format_.frequency, &format_.format, &format_.channels);
     Mix_AllocateChannels(1);
     Mix_ReserveChannels(1);
+    Mix_MasterVolume(kMasterVolume);
 }
 
 MixerAudio::~MixerAudio() {
@@ -198,7 +201,7 @@ void MixerAudio::SetMuted(bool muted) {
     // The effects stop; the music keeps its place, unheard.
     if (muted)
         for (const LoadedEffect& loaded : effects_) Mix_HaltGroup(loaded.group);
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    Mix_MasterVolume(muted ? 0 : kMasterVolume);
 }
 
 }  // namespace engine

@@ -88,6 +88,11 @@ Inspection PrepareStore(sqlite3* db, bool inMemory) {
         // Entries are small: with 1 KB pages a commit appends a quarter of what 4 KB pages would.
         // It only takes effect on a new file.
         if (sqlite3_exec(db, "PRAGMA page_size=1024", nullptr, nullptr, nullptr) != SQLITE_OK) return Failure(db);
+        // The game is the file's only user: holding its lock from the first read spares every
+        // commit the shared-memory index and its locks, and halves a commit's cost. A crash
+        // still leaves every commit in the journal, replayed at the next open.
+        if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Failure(db);
         std::string journal;
         if (auto failed = QueryText(db, "PRAGMA journal_mode=WAL", journal); failed.verdict != Verdict::Usable)
             return failed;

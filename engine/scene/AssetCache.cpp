@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -19,21 +20,19 @@ const AssetCache::Entry* AssetCache::Get(std::string_view path) {
         Log::Error("asset \"" + key + "\": no such file (expected " + key + ".json under the assets folder)");
         return nullptr;
     }
-    auto text = Resources::LoadText(file->string());
+    auto text = Resources::ReadText(*file);
     if (!text) return nullptr;
-
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        Log::Error(file->string() + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")");
+    std::string error;
+    const std::optional<Json> document = ParseJson(*text, file->string(), error);
+    if (!document) {
+        Log::Error(error);
         return nullptr;
     }
     loading_.insert(key);
     LoadContext context;
     context.file = file->filename().string();
     auto entry = std::make_unique<Entry>();
-    entry->roots = SceneLoader::BuildPrototypes(world_, document, context);
+    entry->roots = SceneLoader::BuildPrototypes(world_, *document, context);
     loading_.erase(key);
     for (const auto& error : context.errors) Log::Error(error);
     entry->clean = context.errors.empty();

@@ -1,10 +1,13 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,18 +62,41 @@ struct CloneMap {
 template <class V, class = void>
 struct FieldCodec;
 
+// A JSON number read into a field of type V only when it fits: no wrap, no infinity, no NaN.
+template <class V>
+bool ReadNumber(const Json& j, V& out, std::string& expected) {
+    if constexpr (std::is_integral_v<V>) {
+        expected = "a whole number from " + std::to_string(std::numeric_limits<V>::min()) + " to " +
+                   std::to_string(std::numeric_limits<V>::max());
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max())) return false;
+            out = static_cast<V>(v);
+            return true;
+        }
+        if (!j.is_number_integer()) return false;
+        const auto v = j.get<std::int64_t>();
+        if (!std::in_range<V>(v)) return false;
+        out = static_cast<V>(v);
+        return true;
+    } else {
+        expected = "a finite number";
+        if (!j.is_number()) return false;
+        const auto v = j.get<double>();
+        if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<V>::max())) return false;
+        out = static_cast<V>(v);
+        return true;
+    }
+}
+
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<V, std::string>>> {
     static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
         if constexpr (std::is_same_v<V, bool>) {
             expected = "true or false";
             if (!j.is_boolean()) return false;
-        } else if constexpr (std::is_integral_v<V>) {
-            expected = "a whole number";
-            if (!j.is_number_integer()) return false;
-        } else if constexpr (std::is_floating_point_v<V>) {
-            expected = "a number";
-            if (!j.is_number()) return false;
+        } else if constexpr (std::is_arithmetic_v<V>) {
+            return ReadNumber(j, out, expected);
         } else {
             expected = "a text";
             if (!j.is_string()) return false;
@@ -85,9 +111,9 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
-        expected = "a whole number";
-        if (!j.is_number_integer()) return false;
-        out = static_cast<V>(j.get<std::underlying_type_t<V>>());
+        std::underlying_type_t<V> value{};
+        if (!ReadNumber(j, value, expected)) return false;
+        out = static_cast<V>(value);
         return true;
     }
     static Json Write(const V& v, const SaveContext&) { return static_cast<std::underlying_type_t<V>>(v); }
@@ -98,12 +124,13 @@ template <int N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static bool Read(const Json& j, V& out, LoadContext&, std::string& expected) {
-        expected = "an array of " + std::to_string(N) + " numbers";
+        expected = "an array of " + std::to_string(N) + " finite numbers";
         if (!j.is_array() || j.size() != N) return false;
-        for (int i = 0; i < N; ++i) {
-            if (!j[i].is_number()) return false;
-            out[i] = j[i].get<float>();
-        }
+        V read = out;
+        std::string ignored;
+        for (int i = 0; i < N; ++i)
+            if (!ReadNumber(j[i], read[i], ignored)) return false;
+        out = read;
         return true;
     }
     static Json Write(const V& v, const SaveContext&) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -20,11 +21,15 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
     auto material = std::make_shared<Material>(*Default());
     material->path = key;
     auto file = Resources::Locate(path, ".json");
-    auto text = file ? Resources::LoadText(file->string()) : std::nullopt;
+    auto text = file ? Resources::ReadText(*file) : std::nullopt;
+    std::string error;
+    const auto parsed = text ? ParseJson(*text, file->string(), error) : std::nullopt;
     if (!text) {
         Log::Error("material \"" + key + "\": no such file (expected " + key + ".json); using grey");
+    } else if (!parsed) {
+        Log::Error(error + "; using grey");
     } else {
-        const Json j = Json::parse(*text, nullptr, false);
+        const Json& j = *parsed;
         LoadContext context;
         std::string expected;
         const auto where = file->filename().string();

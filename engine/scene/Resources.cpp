@@ -17,22 +17,50 @@ std::unordered_map<std::string, std::string>& TextCache() {
     static std::unordered_map<std::string, std::string> cache;
     return cache;
 }
+
+// "Prefabs/../../x", "/etc/x" and "C:x" would reach outside the assets folder.
+bool StaysInside(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.has_root_path()) return false;
+    const auto normal = relative.lexically_normal();
+    return normal.begin() == normal.end() || *normal.begin() != "..";
+}
+
+bool IsFile(const std::filesystem::path& file) {
+    std::error_code code;  // a name too long for the system is simply no file
+    return std::filesystem::is_regular_file(file, code);
+}
 }  // namespace
 
 std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view preferredExtension) {
-    const std::filesystem::path base = Paths::AssetsFolder() / std::filesystem::path(path);
+    const std::filesystem::path relative(path);
+    if (!StaysInside(relative)) {
+        Log::Error("asset \"" + std::string(path) + "\": must be a path inside the assets folder");
+        return std::nullopt;
+    }
+    const std::filesystem::path base = Paths::AssetsFolder() / relative;
     if (!preferredExtension.empty()) {
         auto file = base;
         file += preferredExtension;
-        if (std::filesystem::is_regular_file(file)) return file;
+        if (IsFile(file)) return file;
     }
-    if (base.has_extension() && std::filesystem::is_regular_file(base)) return base;
+    if (base.has_extension() && IsFile(base)) return base;
     for (std::string_view extension : kExtensions) {
         auto file = base;
         file += extension;
-        if (std::filesystem::is_regular_file(file)) return file;
+        if (IsFile(file)) return file;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(file.string() + ": cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
@@ -43,14 +71,9 @@ std::optional<std::string> LoadText(std::string_view path) {
         Log::Error("asset \"" + std::string(path) + "\": no such file under " + Paths::AssetsFolder().string());
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error(file->string() + ": cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return cache.emplace(std::string(path), text.str()).first->second;
+    auto text = ReadText(*file);
+    if (!text) return std::nullopt;
+    return cache.emplace(std::string(path), std::move(*text)).first->second;
 }
 
 void ClearCache() {

@@ -68,11 +68,12 @@ void ReadPlacement(const Json& node, SceneObject& object, LoadContext& context, 
 void RegisterId(const Json& node, Object& target, bool isObject, LoadContext& context, const std::string& where) {
     auto found = node.find("id");
     if (found == node.end()) return;
-    if (!found->is_number_integer()) {
-        context.Error(where + "/id", "\"id\" must be a whole number, got " + Shown(*found));
+    std::int64_t id = 0;
+    std::string expected;
+    if (!ReadNumber(*found, id, expected)) {
+        context.Error(where + "/id", "\"id\" must be " + expected + ", got " + Shown(*found));
         return;
     }
-    const auto id = found->get<std::int64_t>();
     if (context.objects.contains(id) || context.components.contains(id)) {
         context.Error(where + "/id", "id " + std::to_string(id) + " is used twice");
         return;

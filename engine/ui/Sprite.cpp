@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/scene/JsonText.h"
 #include "engine/ui/PngSize.h"
 
 namespace engine {
@@ -50,7 +51,13 @@ void ReadSheet(const std::filesystem::path& sheetFile, const Sprite& whole, std:
     std::ifstream in(sheetFile, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const auto sheet = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    std::string error;
+    const auto parsed = ParseJson<nlohmann::ordered_json>(text.str(), where, error);
+    if (!parsed) {
+        Log::Error(error);
+        return;
+    }
+    const auto& sheet = *parsed;
     if (!sheet.is_object() || !sheet.contains("sprites") || !sheet["sprites"].is_object()) {
         Log::Error(where + ": expected { \"sprites\": { \"name\": [x, y, width, height] } }");
         return;

@@ -1,5 +1,8 @@
 #include "game/controller/CalculateGateController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
@@ -35,7 +38,9 @@ CalculateGateKind CalculateGateController::Kind() const {
 void CalculateGateController::OnStart() {
     isPassed = false;
     const CalculateGateKind kind = Kind();
-    const std::int32_t shown[] = {MultiplicationGateNumber, DivisionGateNumber, AdditionGateNumber, -AdditionGateNumber};
+    // -A of the lowest 32-bit number does not fit: it shows the highest.
+    const std::int32_t negated = -std::max(AdditionGateNumber, -std::numeric_limits<std::int32_t>::max());
+    const std::int32_t shown[] = {MultiplicationGateNumber, DivisionGateNumber, AdditionGateNumber, negated};
     kigou = LookOf(kind).sign;
     gateHP = shown[static_cast<int>(kind)];
     if (gateGameObject)

@@ -137,6 +137,7 @@ void FallHumanController::hitFloor() {
     RemoveBody();
     PlayDeathEffect();
     isHit = true;
+    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
     if (playerController) playerController->Vibrate();
     StartSequence("DestroyObject");
 }
@@ -146,6 +147,7 @@ engine::Sequence FallHumanController::hitObstacle() {
     isHit = true;
     RemoveBody();
     RunProfile::LowerCrowdCount();
+    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();

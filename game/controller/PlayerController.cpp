@@ -1,6 +1,7 @@
 #include "game/controller/PlayerController.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::Controller {
 namespace {
@@ -343,7 +345,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication: {
             const std::int64_t t = static_cast<std::int64_t>(gate.MultiplicationGateNumber) * c;
-            for (std::int64_t added = c; added < t; ++added) AddFallHuman();
+            if (c < t) AddFallHumans(t - c);
             ShowGainLabel(c);
             break;
         }
@@ -351,7 +353,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(c / gate.DivisionGateNumber);
             break;
         case CalculateGateKind::Addition:
-            for (std::int32_t added = 0; added < gate.AdditionGateNumber; ++added) AddFallHuman();
+            AddFallHumans(gate.AdditionGateNumber);
             ShowGainLabel(c);
             break;
         case CalculateGateKind::Subtraction:
@@ -366,6 +368,10 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
 
 void PlayerController::RemoveFallHumans(std::int32_t target) {
     std::int32_t toRemove = RunProfile::CrowdCount() - target;
+    // The reserve goes first, unseen; then living humans die.
+    const std::int32_t fromReserve = std::clamp(toRemove, 0, reserveHumans);
+    reserveHumans -= fromReserve;
+    toRemove -= fromReserve;
     const auto tagged = engine::FindObjectsWithTag("FallHuman");
     for (auto it = tagged.rbegin(); it != tagged.rend() && toRemove > 0; ++it) {
         auto* human = (*it)->GetComponent<FallHumanController>();
@@ -378,16 +384,41 @@ void PlayerController::RemoveFallHumans(std::int32_t target) {
 }
 
 void PlayerController::AddFallHuman() {
+    const std::int32_t n = RunProfile::CrowdCount();
+    SpawnFallHuman(n);
+    RunProfile::SetCrowdCount(Util::SaturatingAdd(n, 1));
+}
+
+void PlayerController::SpawnFallHuman(std::int32_t rank) {
     engine::SceneObject* human = engine::Instantiate(FALL_HUMAN_TEMPLATE);
     if (!human) return;
+    ++livingAddedHumans;
     engine::Transform& transform = human->GetTransform();
     if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
     if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
-    const std::int32_t n = RunProfile::CrowdCount();
-    engine::Tween::MoveLocalY(transform, AddedHumanRise(n), ADDED_HUMAN_RISE_TIME)
+    engine::Tween::MoveLocalY(transform, AddedHumanRise(rank), ADDED_HUMAN_RISE_TIME)
         .SetRelative()
         .SetEase(engine::Ease::OutExpo);
-    RunProfile::SetCrowdCount(n + 1);
+}
+
+void PlayerController::AddFallHumans(std::int64_t howMany) {
+    const std::int64_t falling = std::clamp<std::int64_t>(MAX_LIVING_HUMANS - livingAddedHumans, 0, howMany);
+    for (std::int64_t i = 0; i < falling; ++i) AddFallHuman();
+    const std::int32_t count = RunProfile::CrowdCount();
+    const auto waiting = static_cast<std::int32_t>(
+        std::min<std::int64_t>(howMany - falling, std::numeric_limits<std::int32_t>::max() - count));
+    if (waiting <= 0) return;
+    reserveHumans += waiting;
+    RunProfile::SetCrowdCount(count + waiting);
+}
+
+void PlayerController::AddedHumanDied() {
+    livingAddedHumans = std::max(livingAddedHumans - 1, 0);
+    // A division lowers the count without killing anyone: the reserve is never more than the count.
+    reserveHumans = std::min(reserveHumans, RunProfile::CrowdCount());
+    if (reserveHumans == 0 || livingAddedHumans >= MAX_LIVING_HUMANS) return;
+    --reserveHumans;
+    SpawnFallHuman(livingAddedHumans);
 }
 
 float PlayerController::AddedHumanRise(std::int32_t countBefore) {
@@ -470,11 +501,12 @@ engine::Sequence PlayerController::HitEndWall() {
 
 void PlayerController::EndGame() {
     Model::Player* player = RunProfile::Get();
-    if (player) player->SetPlayCount(player->PlayCount() + 1);
+    if (player) player->SetPlayCount(Util::SaturatingAdd(player->PlayCount(), 1));
     if (AppUtil::IS_PLAYER_WON) {
         engine::Services::Analytics().GameFinished(SCORE_WON);
-        if (player) player->SetLevelCount(player->LevelCount() + 1);
-        Manager::MoneyManager::blockDestroyMoney += CorrectedCoinInLevel;
+        if (player) player->SetLevelCount(Util::SaturatingAdd(player->LevelCount(), 1));
+        Manager::MoneyManager::blockDestroyMoney =
+            Util::SaturatingAdd<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, CorrectedCoinInLevel);
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }

@@ -31,6 +31,9 @@ public:
     static constexpr int STAGE_COUNT = 13;
     static constexpr int FIRST_RANDOM_STAGE_LEVEL = 14;
     static constexpr int STARTING_HUMAN_SLOTS = 18;
+    // Humans added in a run that fall at once. Gates may raise the count beyond: the rest wait
+    // in reserve, unseen, and take the place of added humans that die.
+    static constexpr std::int32_t MAX_LIVING_HUMANS = 1000;
     static constexpr const char* STAGE_PATH = "Prefabs/Stages/Stage_";
     static constexpr const char* FALL_HUMAN_TEMPLATE = "FallHumanParent";
     // Physics steps with no living human above the floor that holds the player before the
@@ -99,6 +102,8 @@ public:
     void ShowInitialFallHumans();
     // Shows the crowd count in CountText.
     void UpdateHumanCount();
+    // An added human died: one from the reserve, if any, falls in in its place.
+    void AddedHumanDied();
     // Tweens the camera's field of view to the one for the current count.
     void CameraFoV();
     // One haptic pulse, at most one per VIBRATE_LOCK_SECONDS.
@@ -147,6 +152,10 @@ private:
     // Kills living humans from the end of the tagged list until the count is down to `target`.
     void RemoveFallHumans(std::int32_t target);
     void AddFallHuman();
+    // `howMany` humans join the count; those beyond the living limit go to the reserve.
+    void AddFallHumans(std::int64_t howMany);
+    // A human falls in at the ball, rising `rank` steps above it.
+    void SpawnFallHuman(std::int32_t rank);
     void ShowGainLabel(std::int32_t countBefore);
     void EndGame();
 
@@ -156,6 +165,8 @@ private:
     engine::Sequence HitGoalBlock();
     engine::Sequence HitEndWall();
 
+    std::int32_t livingAddedHumans = 0;
+    std::int32_t reserveHumans = 0;  // counted, not yet falling
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
     int stepsWithFloorOutOfReach = 0;

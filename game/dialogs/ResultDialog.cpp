@@ -9,6 +9,7 @@
 #include "game/ui/SceneParticle.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::Dialogs {
 
@@ -20,7 +21,7 @@ void ResultDialog::OnCreate() {
     // Without a run controller no bonus gate counts, and the run pays nothing.
     if (!playerController) engine::Log::Error("the result dialog finds no run controller on an object tagged \"Player\"");
     const int bonusGates = playerController ? playerController->BreakedGoalGateCounteInLevel : 0;
-    MoneyManager::blockDestroyMoney *= bonusGates;
+    MoneyManager::blockDestroyMoney = Util::SaturatingMultiply<std::int64_t>(MoneyManager::blockDestroyMoney, bonusGates);
     if (gotRewards) gotRewards->text = "+" + UI::NumberFormat::Grouped(MoneyManager::blockDestroyMoney);
     if (AppUtil::IS_PLAYER_WON) UI::PlaySceneParticle(SHOWER_PARTICLE_NAME);
     if (result) result->text = AppUtil::IS_PLAYER_WON ? "COMPLETED" : "FAILED";

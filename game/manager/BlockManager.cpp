@@ -70,7 +70,7 @@ engine::Sequence BlockManager::ShowDamageEffet() {
 
 engine::MaterialRef BlockManager::LoadMaterialOrNull(std::string_view path) {
     const auto file = engine::Resources::Locate(path, ".json");
-    const auto text = file && file->extension() == ".json" ? engine::Resources::LoadText(file->string()) : std::nullopt;
+    const auto text = file && file->extension() == ".json" ? engine::Resources::ReadText(*file) : std::nullopt;
     if (!text || !IsMaterialFile(*text)) {
         engine::Log::Warning("\"" + std::string(path) +
                              "\" is not a material (expected a material JSON file); clearing");

@@ -13,7 +13,7 @@ using Sound::GameSound;
 void SoundManager::OnCreate() {
     if (DestroyIfDuplicate()) return;
     GetSceneObject().KeepAcrossSceneLoads();
-    GameSound::pendingDeaths = 0;
+    GameSound::Reset();
     engine::Services::Audio().LoadEffects(GameSound::Effects());
     GameSound::ApplySoundSwitch();
     engine::Services::Audio().PlayMusic(GameSound::MUSIC, GameSound::MUSIC_VOLUME);

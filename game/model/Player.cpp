@@ -1,5 +1,7 @@
 #include "game/model/Player.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -28,6 +30,26 @@ std::int64_t ParseMoney(const std::string& text) {
     engine::Log::Error("saved money \"" + text + "\" is not a whole number; reading it as 0");
     return 0;
 }
+
+// A saved value outside what the game can play with (a tampered or broken save) is moved to
+// the nearest value it can.
+template <class V>
+V Clamped(V value, V lowest, V highest, const char* key) {
+    const V clamped = std::clamp(value, lowest, highest);
+    if (clamped != value)
+        engine::Log::Error("saved " + std::string(key) + " " + std::to_string(value) + " is outside " +
+                           std::to_string(lowest) + " to " + std::to_string(highest) + "; using " +
+                           std::to_string(clamped));
+    return clamped;
+}
+
+std::int32_t LoadLevel(const char* key) {
+    return Clamped(EncryptedPlayerPrefs::LoadInt(key, 1), 1, Player::MAX_LEVEL, key);
+}
+
+std::int32_t LoadCount(const char* key) {
+    return Clamped(EncryptedPlayerPrefs::LoadInt(key, 1), 1, std::numeric_limits<std::int32_t>::max(), key);
+}
 }  // namespace
 
 void Player::SetLevelBall(std::int32_t value) { Assign(levelBall, value, *ObservableLevelBall, "BALL_LEVEL"); }
@@ -45,14 +67,15 @@ void Player::SetCurrentOwnDiskCount(std::int32_t value) {
 }
 
 void Player::OnCreate() {
-    SetMoney(ParseMoney(EncryptedPlayerPrefs::LoadString("CURRENT_MONEY", "0")));
-    SetPlayCount(EncryptedPlayerPrefs::LoadInt("PLAY_COUNT", 1));
-    SetLevelCount(EncryptedPlayerPrefs::LoadInt("LEVEL_COUNT", 1));
-    SetLevelBall(EncryptedPlayerPrefs::LoadInt("BALL_LEVEL", 1));
-    SetLevelPower(EncryptedPlayerPrefs::LoadInt("POWER_LEVEL", 1));
-    SetLevelHp(EncryptedPlayerPrefs::LoadInt("HP_LEVEL", 1));
-    SetLevelSpeed(EncryptedPlayerPrefs::LoadInt("SPEED_LEVEL", 1));
-    SetLevelEarning(EncryptedPlayerPrefs::LoadInt("EARNING_LEVEL", 1));
+    SetMoney(Clamped<std::int64_t>(ParseMoney(EncryptedPlayerPrefs::LoadString("CURRENT_MONEY", "0")), 0,
+                                   std::numeric_limits<std::int64_t>::max(), "CURRENT_MONEY"));
+    SetPlayCount(LoadCount("PLAY_COUNT"));
+    SetLevelCount(LoadCount("LEVEL_COUNT"));
+    SetLevelBall(LoadLevel("BALL_LEVEL"));
+    SetLevelPower(LoadLevel("POWER_LEVEL"));
+    SetLevelHp(LoadLevel("HP_LEVEL"));
+    SetLevelSpeed(LoadLevel("SPEED_LEVEL"));
+    SetLevelEarning(LoadLevel("EARNING_LEVEL"));
     // Fresh twins holding the loaded values; the hit-point twin stays as it is.
     ObservableMoney = std::make_unique<MoneyProperty>(money);
     ObservableLevelPower = std::make_unique<IntProperty>(levelPower);

@@ -15,6 +15,9 @@ public:
     using IntProperty = engine::rx::ObservableProperty<std::int32_t>;
     using MoneyProperty = engine::rx::ObservableProperty<std::int64_t>;
 
+    // The highest upgrade level: the parameter table prices levels 1 to 999.
+    static constexpr std::int32_t MAX_LEVEL = 999;
+
     std::unique_ptr<IntProperty> ObservableLevelBall = std::make_unique<IntProperty>(1);
     std::unique_ptr<IntProperty> ObservableLevelPower = std::make_unique<IntProperty>(1);
     std::unique_ptr<IntProperty> ObservableLevelHp = std::make_unique<IntProperty>(1);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
@@ -46,7 +47,7 @@ const engine::SoundEffect EFFECTS[] = {
     {FLOOR_HIT.name, 2},
     {FLOOR_BREAK.name, 2},
     {BONUS_BREAK.name, 2},
-    {COIN.name, 4},
+    {COIN.name, 4, 0, PENTATONIC[std::size(PENTATONIC) - 1]},
     {CONFETTI.name, 2},
     {BUTTON_TAP.name, 2},
     {UPGRADE.name, 2},
@@ -69,6 +70,11 @@ void PlayJingle(const Effect& effect, float duckSeconds) {
 
 std::span<const engine::SoundEffect> GameSound::Effects() { return EFFECTS; }
 
+void GameSound::Reset() {
+    pendingDeaths = 0;
+    coinStreak = -1;
+}
+
 bool GameSound::IsSoundOn() { return EncryptedPlayerPrefs::LoadBool(KEY_ISSOUND, true); }
 
 void GameSound::ApplySoundSwitch() { engine::Services::Audio().SetMuted(!IsSoundOn()); }
@@ -89,7 +95,13 @@ void GameSound::PlayDeaths(std::int32_t deaths, std::uint32_t variation) {
 
 void GameSound::FloorHit() { Play(FLOOR_HIT); }
 void GameSound::GateBroken(bool bonusGate) { Play(bonusGate ? BONUS_BREAK : FLOOR_BREAK); }
-void GameSound::CoinPicked() { Play(COIN); }
+void GameSound::CoinPicked() {
+    const double now = engine::Time::Now();
+    const bool inStreak = coinStreak >= 0 && now - lastCoinTime < COIN_STREAK_SECONDS;
+    coinStreak = inStreak ? std::min(coinStreak + 1, static_cast<int>(std::size(PENTATONIC)) - 1) : 0;
+    lastCoinTime = now;
+    Play(COIN, 0.0f, PENTATONIC[coinStreak]);
+}
 void GameSound::Confetti() { Play(CONFETTI); }
 void GameSound::ButtonTap() { Play(BUTTON_TAP); }
 void GameSound::UpgradeBought() { Play(UPGRADE); }

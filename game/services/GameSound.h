@@ -14,6 +14,7 @@ public:
     static constexpr const char* KEY_ISSOUND = "KEY_ISSOUND";
     static constexpr const char* MUSIC = "music_loop";
     static constexpr float MUSIC_VOLUME = 0.35f;
+    static constexpr double COIN_STREAK_SECONDS = 0.6;
 
     static std::span<const engine::SoundEffect> Effects();
     static bool IsSoundOn();
@@ -26,6 +27,7 @@ public:
     static void HumanDied() { ++pendingDeaths; }
     static void FloorHit();
     static void GateBroken(bool bonusGate);
+    // Coins picked within COIN_STREAK_SECONDS of each other climb the scale.
     static void CoinPicked();
     static void Confetti();
     static void ButtonTap();
@@ -34,10 +36,17 @@ public:
     static void OfferGranted();
     static void SoundSwitchedOn();
 
+    // Forgets the deaths waiting and the coin streak (a new game).
+    static void Reset();
+
     // Deaths counted since they were last played.
     static inline std::int32_t pendingDeaths = 0;
     // Plays `deaths` deaths as one pop, louder for more; `variation` picks its pitch.
     static void PlayDeaths(std::int32_t deaths, std::uint32_t variation);
+
+private:
+    static inline int coinStreak = -1;  // -1 before the first coin
+    static inline double lastCoinTime = 0.0;
 };
 
 }  // namespace Vantrel::Sound

@@ -5,12 +5,13 @@
 #include "game/ui/ButtonCollect.h"
 #include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::UI {
 
 void ButtonVideoCollect::OnCreate() {
     ButtonBase::OnCreate();
-    coin = Manager::MoneyManager::blockDestroyMoney * MULTIPLIER;
+    coin = Util::SaturatingMultiply<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, MULTIPLIER);
     ShowEarnedCoin(coin);
     if (!StaysWhileOffered<ButtonCollect>(RewardedOffer::COLLECT_X5) || !button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {

@@ -10,6 +10,7 @@
 #include "game/ui/ProfileAccess.h"
 #include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::UI {
 
@@ -24,7 +25,7 @@ void CollectButtonBase::ShowEarnedCoin(std::int64_t amount) {
 }
 
 void CollectButtonBase::AddToMoney(std::int64_t amount) {
-    if (Model::Player* player = CurrentPlayer(*this)) player->SetMoney(player->Money() + amount);
+    if (Model::Player* player = CurrentPlayer(*this)) player->SetMoney(Util::SaturatingAdd(player->Money(), amount));
 }
 
 void CollectButtonBase::AdvanceTutorial() {

@@ -47,6 +47,10 @@ std::optional<TimePoint> ParseUtc(std::string_view text) {
                               std::chrono::day(static_cast<unsigned>(day))};
     if (!separatorsOk || !date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, up to the year 2262; from the epoch on, the time
+    // between any two readable moments fits too.
+    const sys_days last = floor<days>(TimePoint::max()) - days(1);
+    if (sys_days(date) < sys_days{} || sys_days(date) > last) return std::nullopt;
     return sys_days(date) + hours(hour) + minutes(minute) + std::chrono::seconds(second);
 }
 

@@ -15,7 +15,7 @@ std::string FormatLocalGeneral(TimePoint time);
 // "yyyy/MM/dd HH:mm:ss" in UTC.
 std::string FormatUtc(TimePoint time);
 // Reads "yyyy/MM/dd HH:mm:ss" (also with '-' as the date separator or 'T' before the time)
-// as UTC; nullopt for anything else.
+// as UTC; nullopt for anything else and for days before 1970 or after 2261.
 std::optional<TimePoint> ParseUtc(std::string_view text);
 }  // namespace DateTimeText
 

@@ -37,7 +37,7 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
         {"missing scene", {"--headless", "--scene", "NoSuchScene", "--frames", "5"}, {}, 1, "",
          "Scenes/NoSuchScene.json"},
         {"bad scene", {"--headless", "--scene", "Broken"}, {kFixtureAssets}, 1, "",
-         "Broken.json: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a number, got \"wide\""},
+         "Broken.json: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a finite number, got \"wide\""},
         {"frames not a number", {"--headless", "--frames", "many"}, {}, 2, "",
          "--frames: expected a whole number of frames, 0 or more, got \"many\""},
         {"option without its value", {"--headless", "--scene"}, {}, 2, "", "--scene needs a value (NAME)"},

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/KilledProcess.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -148,29 +149,50 @@ TEST_F(PrefsTest, UnsavedWritesAreLostOnReopen) {
     EXPECT_FALSE(prefs->HasKey("new"));
 }
 
-// Saves inside a batch wait for the outermost batch to close, then everything is written at once.
-TEST_F(PrefsTest, SavesInsideABatchCommitWhenTheOutermostBatchCloses) {
-    auto prefs = Preferences::Open(file);
-    prefs->SetInt("before", 1);
-    {
-        const Preferences::SaveBatch outer(*prefs);
+// What Save() committed outlives a killed game; a save asked for inside a batch waits for the
+// outermost batch to close.
+TEST_F(PrefsTest, CommitsOutliveAKilledProcessAndABatchCommitsWhenItCloses) {
+    tests::RunThenKill([this] {
+        auto prefs = Preferences::Open(file);
+        prefs->SetInt("saved", 1);
+        prefs->Save();
+        const Preferences::SaveBatch batch(*prefs);
+        prefs->SetInt("batched", 1);
+        prefs->Save();
+        raise(SIGKILL);  // while the batch is open
+    });
+    EXPECT_EQ(Preferences::Open(file)->GetInt("saved"), 1);
+    EXPECT_FALSE(Preferences::Open(file)->HasKey("batched"));
+
+    tests::RunThenKill([this] {
+        auto prefs = Preferences::Open(file);
         {
+            const Preferences::SaveBatch outer(*prefs);
             const Preferences::SaveBatch inner(*prefs);
-            prefs->SetInt("count", 1);
-            EXPECT_TRUE(prefs->Save());
-            prefs->SetInt("count", 2);
-            EXPECT_TRUE(prefs->Save());
+            prefs->SetInt("batched", 1);
+            prefs->Save();
+            prefs->SetInt("batched", 2);
+            prefs->Save();
         }
-        EXPECT_EQ(Sql(file, "SELECT count(*) FROM entries"), "0");
-        EXPECT_EQ(prefs->GetInt("count"), 2);
-    }
-    EXPECT_EQ(Sql(file, "SELECT value FROM entries WHERE key = 'count'"), "2");
-    EXPECT_EQ(Sql(file, "SELECT value FROM entries WHERE key = 'before'"), "1");
-    {
-        const Preferences::SaveBatch unused(*prefs);
-        prefs->SetInt("unsaved", 3);  // no Save() asked for: the batch writes nothing
-    }
-    EXPECT_FALSE(Preferences::Open(file)->HasKey("unsaved"));
+        const Preferences::SaveBatch unsaved(*prefs);
+        prefs->SetInt("unsaved", 3);  // no Save() asked for: closing the batch writes nothing
+    });
+    auto prefs = Preferences::Open(file);
+    EXPECT_EQ(prefs->GetInt("batched"), 2);
+    EXPECT_FALSE(prefs->HasKey("unsaved"));
+}
+
+// Another program may read the file once the game has let go of it.
+TEST_F(PrefsTest, TheFileIsTheGamesAloneWhileItIsOpen) {
+    auto prefs = Preferences::Open(file);
+    prefs->SetInt("k", 1);
+    EXPECT_TRUE(prefs->Save());
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM entries", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    sqlite3_close(other);
+    prefs.reset();
+    EXPECT_EQ(Sql(file, "SELECT value FROM entries WHERE key = 'k'"), "1");
 }
 
 TEST_F(PrefsTest, DeleteKeyIsPendingUntilSave) {
@@ -240,6 +262,7 @@ TEST_F(PrefsTest, OpenCreatesTheFoldersAndAWalDatabase) {
     auto prefs = Preferences::Open(nested);
     prefs->SetInt("k", 1);
     EXPECT_TRUE(prefs->Save());
+    prefs.reset();
     EXPECT_TRUE(fs::exists(nested));
     EXPECT_EQ(Sql(nested, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(Sql(nested, "SELECT kind || '=' || value FROM entries WHERE key = 'k'"), "int=1");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "tests/engine/scene_fixture.h"
 
 namespace engine {
@@ -14,18 +17,20 @@ using testing_probe::Probe;
 
 struct BadAsset {
     const char* name;
-    const char* text;                     // written to Prefabs/Bad.json; null: no file at all
+    std::optional<std::string> text;      // written to Prefabs/Bad.json; none: no file at all
     std::vector<std::string> mentions;    // every one must appear in the error text
     bool yieldsObject;                    // a readable tree still loads, with defaults for what was wrong
 };
 
 const BadAsset kBadPrefabs[] = {
-    {"missing file", nullptr, {"Prefabs/Bad", "no such file", "Prefabs/Bad.json"}, false},
-    {"empty file", "", {"Bad.json", "byte 1", "not valid JSON"}, false},
+    {"missing file", std::nullopt, {"Prefabs/Bad", "no such file", "Prefabs/Bad.json"}, false},
+    {"empty file", "", {"Bad.json:1:", "not valid JSON"}, false},
     {"broken JSON",
      "{\n  \"name\": \"Gate\",\n  \"components\": [ }\n}",
-     {"Bad.json", "byte 39", "line 3, column 19", "expected"},
+     {"Bad.json:3:", "line 3, column 19", "expected"},
      false},
+    {"number beyond a double", "{\n\"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}",
+     {"Bad.json:2:", "number overflow", "1e400"}, false},
     {"not an object", "[1, 2]", {"Bad.json", "expected an object", "got [1,2]"}, false},
     {"unknown component type",
      R"({"name": "Gate", "components": [{"type": "Probe"}, {"type": "Sparkle"}]})",
@@ -34,7 +39,25 @@ const BadAsset kBadPrefabs[] = {
     {"component without a type", R"({"components": [{"label": "x"}]})", {"Bad.json", "/components/0", "\"type\""}, true},
     {"wrong field type",
      R"({"components": [{"type": "Probe", "speed": "fast"}]})",
-     {"Bad.json", "/components/0/speed", "\"speed\" must be a number", "got \"fast\""},
+     {"Bad.json", "/components/0/speed", "\"speed\" must be a finite number", "got \"fast\""},
+     true},
+    {"number beyond a float",
+     R"({"components": [{"type": "Probe", "speed": 1e39}]})",
+     {"Bad.json", "/components/0/speed", "must be a finite number", "got 1e+39"},
+     true},
+    {"whole number beyond 32 bits",
+     R"({"components": [{"type": "Probe", "count": 99999999999}]})",
+     {"Bad.json", "/components/0/count", "from -2147483648 to 2147483647", "got 99999999999"},
+     true},
+    {"whole number beyond 64 bits", R"({"id": 18446744073709551615})", {"Bad.json", "/id", "got 18446744073709551615"}, true},
+    {"position beyond a float", R"({"position": [0, 1e308, 0]})", {"Bad.json", "/position", "3 finite numbers"}, true},
+    {"prefab path longer than a file name",
+     R"({"children": [{"prefab": "Prefabs/)" + std::string(300, 'x') + R"("}]})",
+     {"Bad.json", "/children/0/prefab", "could not be loaded"},
+     true},
+    {"prefab path leaving the assets folder",
+     R"({"children": [{"prefab": "Prefabs/../../Good"}]})",
+     {"must be a path inside the assets folder", "/children/0/prefab", "could not be loaded"},
      true},
     {"whole number expected",
      R"({"components": [{"type": "Probe", "count": 2.5}]})",
@@ -44,7 +67,7 @@ const BadAsset kBadPrefabs[] = {
      R"({"components": [{"type": "Probe", "colour": 1}]})",
      {"Bad.json", "/components/0/colour", "Probe has no field \"colour\""},
      true},
-    {"short vector", R"({"position": [1, 2]})", {"Bad.json", "/position", "an array of 3 numbers", "got [1,2]"}, true},
+    {"short vector", R"({"position": [1, 2]})", {"Bad.json", "/position", "an array of 3 finite numbers", "got [1,2]"}, true},
     {"wrong type deep in a child",
      R"({"children": [{"children": [{"active": "yes"}]}]})",
      {"Bad.json", "/children/0/children/0/active", "must be true or false", "got \"yes\""},
@@ -87,7 +110,7 @@ TEST_F(BadAssetTest, ErrorNamesTheFileThePlaceAndWhatWasExpected) {
     for (const BadAsset& c : kBadPrefabs) {
         World caseWorld;
         std::filesystem::remove(TempAssets() / "Prefabs/Bad.json");
-        if (c.text) WriteAsset("Prefabs/Bad.json", c.text);
+        if (c.text) WriteAsset("Prefabs/Bad.json", *c.text);
         UseTempAssets();
         testing_probe::LogCapture log;
 
@@ -114,10 +137,33 @@ TEST_F(BadAssetTest, WrongFieldKeepsItsDefaultAndTheRestLoads) {
     EXPECT_EQ(log.errors.size(), 1u) << log.AllErrors();
 }
 
+// Printing or walking such a file would recurse once per level: it is refused before either.
+TEST_F(BadAssetTest, ValuesNestedTooDeepAreRefused) {
+    constexpr int kLevels = 100000;
+    const std::pair<std::string, std::string> nestings[] = {{R"({"children": [)", "]}"},
+                                                             {R"({"components": [{"type": "Probe", "speed": )", "}]}"}};
+    for (const auto& [open, close] : nestings) {
+        testing_probe::LogCapture log;
+        std::string text;
+        for (int i = 0; i < kLevels; ++i) text += open;
+        text += "{}";
+        for (int i = 0; i < kLevels; ++i) text += close;
+        WriteAsset("Prefabs/Deep.json", text);
+        UseTempAssets();
+        Resources::ClearCache();
+
+        EXPECT_EQ(Instantiate("Prefabs/Deep"), nullptr) << open;
+        EXPECT_NE(log.AllErrors().find("Deep.json: not valid JSON: values nest deeper than 256 levels"),
+                  std::string::npos)
+            << log.AllErrors();
+        ExpectWorldStillUsable(world, "deep tree");
+    }
+}
+
 TEST_F(BadAssetTest, TreeNestedTooDeepIsCutWithAnError) {
     testing_probe::LogCapture log;
     std::string text;
-    constexpr int kLevels = 100000;
+    constexpr int kLevels = 120;
     for (int i = 0; i < kLevels; ++i) text += R"({"children": [)";
     text += "{}";
     for (int i = 0; i < kLevels; ++i) text += "]}";

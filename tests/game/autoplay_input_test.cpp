@@ -69,8 +69,11 @@ TEST_F(AutoplayInputTest, ABadScriptIsRefusedWithItsLine) {
         {"3 began 540 960 7", ":1: expected \"FRAME PHASE X Y\", got \"3 began 540 960 7\""},
         {"3 began 540 960\n4 jumped 540 960", ":2: PHASE must be began, moved, stationary, ended or canceled, got \"jumped\""},
         {"5 began 540 960\n5 ended 540 960", ":2: frames must rise from line to line, got 5 after 5"},
-        {"-1 began 540 960", ":1: FRAME must be 0 or more, got -1"},
+        {"-1 began 540 960", ":1: FRAME must be from 0 to 216000, got -1"},
+        {"9223372036854775807 began 540 960", ":1: FRAME must be from 0 to 216000, got 9223372036854775807"},
         {"3 began 1200 960", ":1: X and Y must lie on the 1080x1920 screen"},
+        {"3 began 540 960\n" + std::string(300, ' ') + "#", ":2: a line may hold at most 200 characters, got 301"},
+        {std::string(4 << 20, '\n') + "#", ": holds more than 4194304 bytes"},
     };
     for (const auto& c : cases) {
         const std::string file = WriteFile("touches.txt", c.touches);

@@ -150,9 +150,10 @@ TEST_F(AutoplayTest, RefusesABadCommandLine) {
         std::vector<std::string> arguments;
         const char* message;
     } cases[] = {
-        {{"--levels", "0-3"}, "--levels: expected levels A-B with 1 <= A <= B, got \"0-3\""},
-        {{"--levels", "3-2"}, "--levels: expected levels A-B with 1 <= A <= B, got \"3-2\""},
-        {{"--levels", "5"}, "--levels: expected levels A-B with 1 <= A <= B, got \"5\""},
+        {{"--levels", "0-3"}, "--levels: expected levels A-B with 1 <= A <= B <= 999, got \"0-3\""},
+        {{"--levels", "3-2"}, "--levels: expected levels A-B with 1 <= A <= B <= 999, got \"3-2\""},
+        {{"--levels", "5"}, "--levels: expected levels A-B with 1 <= A <= B <= 999, got \"5\""},
+        {{"--levels", "2147483647-2147483647"}, "--levels: expected levels A-B with 1 <= A <= B <= 999"},
         {{"--collect", "x2"}, "--collect: expected x1 or x5, got \"x2\""},
         {{"--buy", "gold"}, "--buy: expected power, speed, earning or none, got \"gold\""},
         {{"--skill", "pro"}, "--skill: expected expert or casual, got \"pro\""},
@@ -174,6 +175,8 @@ TEST_F(AutoplayTest, AFileThatCannotBeUsedIsAnError) {
     } cases[] = {
         {{"--stage", missing}, missing + ": no such stage file"},
         {{"--input", missing}, missing + ": cannot be read"},
+        {{"--input", folder.string()}, folder.string() + ": is a folder or a device, expected a file of touches"},
+        {{"--input", "/dev/zero"}, "/dev/zero: is a folder or a device, expected a file of touches"},
         {{"--trace", missing}, missing + ": cannot be written"},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/KilledProcess.h"
 #include "tests/game/encrypted_prefs_test_settings.h"
 
 namespace {
@@ -105,13 +106,14 @@ TEST_F(EncryptedPrefsTest, SaveIntAndSaveBoolWriteTheTextForms) {
     EXPECT_EQ(TestPrefsSettings::Decrypt(RawEntry("D")), "-42");
 }
 
-TEST_F(EncryptedPrefsTest, SaveStringIsOnDiskAtOnce) {
+TEST_F(EncryptedPrefsTest, SaveStringOutlivesAKilledGame) {
     std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "encrypted_prefs_flush";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    engine::Preferences::Install(engine::Preferences::Open(folder / "prefs.sqlite3"));
-
-    EncryptedPlayerPrefs::SaveString("CURRENT_MONEY", "1500");
+    tests::RunThenKill([&folder] {
+        engine::Preferences::Install(engine::Preferences::Open(folder / "prefs.sqlite3"));
+        EncryptedPlayerPrefs::SaveString("CURRENT_MONEY", "1500");
+    });
 
     std::unique_ptr<engine::Preferences> reopened = engine::Preferences::Open(folder / "prefs.sqlite3");
     EXPECT_EQ(TestPrefsSettings::Decrypt(reopened->GetString(TestPrefsSettings::Encrypt("CURRENT_MONEY"))), "1500");

@@ -209,7 +209,8 @@ TEST_F(RunControllerTest, StartingSlotsFollowThePowerLevel) {
         int power;
         int shown;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{18, 18}, Case{25, 18}}) {
+    // Saved levels below 1 or beyond the table load as the nearest level there is.
+    for (const Case c : {Case{-3, 1}, Case{0, 1}, Case{1, 1}, Case{18, 18}, Case{25, 18}, Case{2147483647, 18}}) {
         SCOPED_TRACE(c.power);
         world.reset();
         world = std::make_unique<engine::World>();
@@ -234,7 +235,8 @@ TEST_F(RunControllerTest, PowerUpgradeShowsTheNewSlotWithItsEffectAndTheRunCount
 }
 
 TEST_F(RunControllerTest, NoStartingHumanLosesTheRunAtOnce) {
-    StartScene(EMPTY_STAGE, 0);
+    StartScene(EMPTY_STAGE, 1);
+    Player().InitialHuman[0]->SetActive(false);
     Tap();
     EXPECT_FALSE(AppUtil::IS_PLAYING);
     EXPECT_TRUE(AppUtil::IS_GAMEOVER);

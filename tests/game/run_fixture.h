@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ protected:
         EncryptedPlayerPrefs::SaveString("POWER_LEVEL", std::to_string(power));
         ASSERT_TRUE(world->LoadSceneNow("MainScene"));
         Frames(1);
+    }
+
+    // The same with a crowd of `count`: a saved power level is one at least, so for a crowd of
+    // none the first starting human is hidden again.
+    void StartSceneWithCrowd(int count) {
+        StartScene(EMPTY_STAGE, std::max(count, 1));
+        if (count > 0) return;
+        Player().InitialHuman[0]->SetActive(false);
+        Profile().SetCurrentOwnDiskCount(0);
     }
 
     // A touch that begins in one frame and ends in the next, at `x` pixels.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ protected:
 
     // The game scene with `count` starting humans, the run under way, no frame run yet.
     void StartWithCrowd(int count) {
-        StartScene(EMPTY_STAGE, count);
+        StartSceneWithCrowd(count);
         AppUtil::IS_PLAYING = true;
     }
 

@@ -98,7 +98,7 @@ TEST_F(SoundRunTest, GateGainsChimeHigherTheMoreTheyGiveAndLossesSoundLow) {
         engine::Services::InstallRecordingBackends();
         world = std::make_unique<engine::World>();
         AppUtil::ResetFlags();
-        StartScene(EMPTY_STAGE, c.crowd);
+        StartSceneWithCrowd(c.crowd);
         AppUtil::IS_PLAYING = true;
         ASSERT_EQ(Count(), c.crowd);
         CalculateGateController& gate = MakeGate(c.add, c.multiply, c.divide);
@@ -199,4 +199,18 @@ TEST_F(SoundRunTest, AGrantedOfferIsHeardWithItsRewardAndARefusedOneIsNot) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Played(), std::vector<std::string>{"offer_granted"});
     EXPECT_EQ(Audio().ducks.size(), 1u);
+}
+
+TEST_F(SoundRunTest, CoinsPickedInARowClimbTheScaleAndAPauseStartsItAgain) {
+    StartScene();
+    for (int coin = 0; coin < 3; ++coin) {
+        GameSound::CoinPicked();
+        Frames(6);
+    }
+    Frames(60);
+    GameSound::CoinPicked();
+    std::vector<int> pitches;
+    for (const PlayedEffect& effect : Audio().played) pitches.push_back(effect.semitones);
+    EXPECT_EQ(Played(), std::vector<std::string>(4, "coin"));
+    EXPECT_EQ(pitches, (std::vector<int>{0, 2, 4, 0}));
 }
