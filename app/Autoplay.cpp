@@ -59,7 +59,7 @@ int RunAutoplay(const Options& options) {
     if (options.trace && !trace.Open(*options.trace)) return Fail(trace.Error());
 
     GameSession session(script ? &*script : nullptr, options.trace ? &trace : nullptr);
-    if (!session.Start(options.seed)) return 1;
+    if (!session.Start(options.seed, options.newProfile)) return 1;
     auto* profile = GameView::Profile();
     if (!profile) return Fail("the game scene has no player profile");
     // Before the first frame, so the first scene start already plays the raised level.

@@ -11,13 +11,13 @@ namespace app {
 
 GameSession::~GameSession() { engine::Log::SetSink(nullptr); }
 
-bool GameSession::Start(std::optional<std::uint32_t> seed) {
+bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
     engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
         if (level == engine::Log::Level::Error) ++errors_;
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
     });
-    if (!StartUpGame(seed)) return false;
+    if (!StartUpGame(seed, newProfile)) return false;
     if (!world_.LoadSceneNow("MainScene")) {
         std::fputs("gatefall: the scene \"MainScene\" could not be loaded\n", stderr);
         return false;

@@ -24,7 +24,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // The game's start-up and the first load of the game scene; false after printing why.
-    bool Start(std::optional<std::uint32_t> seed);
+    bool Start(std::optional<std::uint32_t> seed, bool newProfile);
     // One frame of the game, with the script's touch for it; the state it leaves.
     GameView::Snapshot Frame();
 

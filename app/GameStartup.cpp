@@ -4,24 +4,20 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/services/DesktopRewardedOffers.h"
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/services/NotificationManager.h"
 #include "game/ui/RewardedOfferRule.h"
-#include "game/util/PrefsSettings.h"
+#include "game/util/ProfileStart.h"
 
 namespace app {
 
-bool StartUpGame(std::optional<std::uint32_t> seed) {
-    engine::Preferences::Install(engine::Preferences::Open(engine::Preferences::DefaultFile()));
-    auto settings = Vantrel::Util::PrefsSettings::LoadOrCreate();
-    if (!settings) {
-        std::fprintf(stderr, "gatefall: %s\n", settings.error.c_str());
+bool StartUpGame(std::optional<std::uint32_t> seed, bool newProfile) {
+    if (const std::optional<std::string> refused = Vantrel::Util::ProfileStart::Open(newProfile)) {
+        std::fprintf(stderr, "gatefall: %s\n", refused->c_str());
         return false;
     }
-    Vantrel::Util::PrefsSettings::Install(*settings.settings);
     CommonLibrary::NotificationManager::Initialize();
     Vantrel::RegisterGameComponents();
     // Nothing to watch here: the game's rule says when an offer is ready, and it is granted at once.

@@ -15,7 +15,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 
 int RunHeadless(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    if (!StartUpGame(options.seed)) return 1;
+    if (!StartUpGame(options.seed, options.newProfile)) return 1;
 
     engine::World world;
     if (!world.LoadSceneNow(options.scene)) {

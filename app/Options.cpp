@@ -54,6 +54,11 @@ const OptionRule kOptions[] = {
          o.dataDir = std::filesystem::path(value);
          return std::nullopt;
      }},
+    {"--new-profile", "", "set the profile aside (prefs.sqlite3.orphaned-<UTC time>) and start a new one",
+     [](Options& o, std::string_view) -> std::optional<std::string> {
+         o.newProfile = true;
+         return std::nullopt;
+     }},
     {"--seed", "S", "seeds the random numbers, so a run repeats exactly",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          const auto seed = ParseNumber<std::uint32_t>(value);
@@ -89,18 +94,19 @@ const OptionRule kOptions[] = {
          o.collect = value == "x5" ? CollectChoice::X5 : CollectChoice::X1;
          return std::nullopt;
      }},
-    {"--buy", "KIND", "autoplay: power, speed, earning or none: the upgrade bought whenever affordable",
+    {"--buy", "KIND", "autoplay: power, speed, earning, cheapest or none: the upgrade bought whenever affordable",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          constexpr std::pair<std::string_view, UpgradeChoice> kChoices[] = {{"power", UpgradeChoice::Power},
                                                                              {"speed", UpgradeChoice::Speed},
                                                                              {"earning", UpgradeChoice::Earning},
+                                                                             {"cheapest", UpgradeChoice::Cheapest},
                                                                              {"none", UpgradeChoice::None}};
          for (const auto& [name, choice] : kChoices)
              if (value == name) {
                  o.buy = choice;
                  return std::nullopt;
              }
-         return "power, speed, earning or none";
+         return "power, speed, earning, cheapest or none";
      }},
     {"--skill", "expert|casual", "autoplay: how well the bot plays (default expert)",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
@@ -127,7 +133,7 @@ const OptionRule kOptions[] = {
          o.input = std::filesystem::path(value);
          return std::nullopt;
      }},
-    {"--trace", "FILE", "autoplay: write one JSON object per frame to FILE",
+    {"--trace", "FILE", "write one JSON object per frame to FILE",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a file name";
          o.trace = std::filesystem::path(value);

@@ -17,6 +17,7 @@ struct Options {
     int frames = 60;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint32_t> seed;
+    bool newProfile = false;
     std::optional<std::filesystem::path> screenshot;
     // Autoplay: levels firstLevel to lastLevel, the bot's choices, and what stands in for the bot.
     bool autoplay = false;

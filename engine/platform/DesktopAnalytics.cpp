@@ -1,5 +1,8 @@
 #include "engine/platform/DesktopAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -30,6 +33,8 @@ void DesktopAnalytics::Append(nlohmann::json event) {
     event["time"] = UtcNow();
     std::error_code ignored;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+    // The player's own record: made readable by its owner only.
+    if (const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     std::ofstream out(file_, std::ios::app);
     out << event.dump() << '\n';
     if (!out) Log::Error("analytics: cannot append to " + file_.string() + "; the event " + event.dump() + " is lost");

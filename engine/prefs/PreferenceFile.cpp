@@ -1,5 +1,8 @@
 #include "engine/prefs/PreferenceFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -13,6 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMemory = ":memory:";
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
+constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=32768";
 // A database may live in several files (WAL, shared memory, rollback journal); they move together.
 constexpr std::array<std::string_view, 4> kCompanionSuffixes = {"", "-wal", "-shm", "-journal"};
 
@@ -97,6 +101,9 @@ Inspection PrepareStore(sqlite3* db, bool inMemory) {
         if (auto failed = QueryText(db, "PRAGMA journal_mode=WAL", journal); failed.verdict != Verdict::Usable)
             return failed;
         if (journal != "wal") return {Verdict::Unavailable, "it cannot use the WAL journal (got \"" + journal + "\")"};
+        // The entries take a few pages: fold the log back early and truncate it after, so a
+        // nearly full disk still takes the saves.
+        if (sqlite3_exec(db, kSmallJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return Failure(db);
     }
     // NORMAL: in WAL mode a commit survives a crash of the game; only a power cut may undo the last ones.
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -149,9 +156,9 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-// Never overwrites an earlier bad file: a second one in the same second gets a number.
-fs::path FreeAsideName(const fs::path& file) {
-    const std::string stem = ".bad-" + UtcStamp();
+// Never overwrites an earlier file set aside: a second one in the same second gets a number.
+fs::path FreeAsideName(const fs::path& file, std::string_view label) {
+    const std::string stem = "." + std::string(label) + "-" + UtcStamp();
     fs::path aside = WithSuffix(file, stem);
     for (int n = 2; Exists(aside); ++n) aside = WithSuffix(file, stem + "-" + std::to_string(n));
     return aside;
@@ -167,28 +174,53 @@ bool SetAside(const fs::path& file, const fs::path& aside, std::error_code& erro
     return true;
 }
 
+// The profile is the player's own: its folder 0700, the store and its companions 0600. SQLite
+// gives the companion files the store's mode, so the store is made before SQLite opens it.
+void MakePrivate(const fs::path& file) {
+    std::error_code ignored;
+    fs::permissions(file.parent_path(), fs::perms::owner_all, ignored);
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    for (std::string_view suffix : kCompanionSuffixes)
+        if (const fs::path companion = WithSuffix(file, suffix); Exists(companion))
+            fs::permissions(companion, fs::perms::owner_read | fs::perms::owner_write, ignored);
+}
+
 Opened OpenFile(const fs::path& file) {
     const std::string name = file.string();
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error) return StandIn(name, "could not create its folder: " + error.message());
+    MakePrivate(file);
 
     Sqlite::Database db;
     Inspection inspection = OpenStore(name, db);
     if (inspection.verdict == Verdict::Damaged) {
         db.reset();
-        const fs::path aside = FreeAsideName(file);
+        const fs::path aside = FreeAsideName(file, "bad");
         if (!SetAside(file, aside, error))
             return StandIn(name, "not readable (" + inspection.problem + ") and could not be moved to " +
                                      aside.string() + ": " + error.message());
         Log::Error("Preferences " + name + ": not readable (" + inspection.problem + "); the file is kept as " +
                    aside.string() + " and the game starts with empty preferences");
+        MakePrivate(file);
         inspection = OpenStore(name, db);
     }
     if (inspection.verdict == Verdict::Usable) return {std::move(db), name};
     return StandIn(name, "could not open it: " + inspection.problem);
 }
 }  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view label,
+                                               std::string& error) {
+    if (!Exists(file)) return std::nullopt;
+    const fs::path aside = FreeAsideName(file, label);
+    std::error_code code;
+    if (!SetAside(file, aside, code)) {
+        error = code.message();
+        return std::nullopt;
+    }
+    return aside;
+}
 
 Opened Open(const std::filesystem::path& file) {
     if (file.empty()) return InMemory("in-memory preferences");

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/Sqlite.h"
@@ -17,5 +18,10 @@ struct Opened {
 // other reason (locked, unreadable, a folder) is left alone, reported, and an in-memory
 // store stands in for it. An empty path gives an in-memory store.
 Opened Open(const std::filesystem::path& file);
+
+// Renames the store at `file` and its companion files to `<file>.<label>-<UTC time>`; the new
+// name, or nullopt when there is no store. `error` says why it could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view label,
+                                               std::string& error);
 
 }  // namespace engine::PreferenceFile

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ public:
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    // The keys of every entry, pending writes and deletions included.
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     // False (and reported) when the changes could not be written; they stay pending for the next Save().
     // Inside a SaveBatch on this store it only notes that a save is due.

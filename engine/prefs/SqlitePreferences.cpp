@@ -143,6 +143,13 @@ bool SqlitePreferences::Write(const Entries::value_type& entry) {
     return Sqlite::Run(statement);
 }
 
+std::vector<std::string> SqlitePreferences::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries)
+        if (entry.value) keys.push_back(key);
+    return keys;
+}
+
 bool SqlitePreferences::SaveFailed(std::string_view step) {
     Log::Error("Preferences " + name + ": saving failed at " + std::string(step) + ": " + sqlite3_errmsg(db.get()) +
                "; " + std::to_string(pending.size()) + " changed keys are kept for the next save");
@@ -159,7 +166,7 @@ bool SqlitePreferences::Commit() {
     }
     if (!Sqlite::Run(begin.get())) return SaveFailed("the start of the transaction");
     for (Entries::iterator entry : pending)
-        if (!Write(*entry)) return SaveFailed("the key \"" + entry->first + "\"");
+        if (!Write(*entry)) return SaveFailed("the write of an entry");
     if (!Sqlite::Run(commit.get())) return SaveFailed("the commit");
     for (Entries::iterator entry : pending) {
         entry->second.pending = false;

@@ -28,6 +28,7 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     bool HasKey(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
     void DeleteKey(std::string_view key) override;
 
 private:

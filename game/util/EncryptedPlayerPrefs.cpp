@@ -79,6 +79,9 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+// A plain key: no encrypted key (Base64 of whole cipher blocks) has this form.
+constexpr std::string_view STORE_CHECK_KEY = "STORE_CHECK";
+
 void ReportOnce(std::string_view key, const std::string& message) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(key)).second) engine::Log::Error(message);
@@ -178,6 +181,22 @@ std::optional<std::string> EncryptedPlayerPrefs::Enc::DecryptString(std::string_
     return text;
 }
 
+bool EncryptedPlayerPrefs::OpensStore() {
+    engine::Preferences& preferences = engine::Preferences::Current();
+    const std::optional<std::string> check = Enc::EncryptString(STORE_CHECK_KEY);
+    if (!check) return false;
+    const std::string stored = preferences.GetString(STORE_CHECK_KEY, "");
+    if (!stored.empty()) return stored == *check;
+    // A store from before the check value: every encrypted key must decrypt (a wrong key almost
+    // never gives valid padding and UTF-8). The plain keys of older builds are no cipher text.
+    const auto isCipherText = [](const std::string& key) { return DecodeBase64(key).has_value(); };
+    for (const std::string& key : preferences.Keys())
+        if (isCipherText(key) && !Enc::DecryptString(key)) return false;
+    preferences.SetString(STORE_CHECK_KEY, *check);
+    preferences.Save();
+    return true;
+}
+
 void EncryptedPlayerPrefs::SaveString(std::string_view key, std::string_view value) {
     std::optional<std::string> storedKey = Enc::EncryptString(key);
     std::optional<std::string> storedValue = Enc::EncryptString(value);
@@ -187,7 +206,8 @@ void EncryptedPlayerPrefs::SaveString(std::string_view key, std::string_view val
     }
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(*storedKey, *storedValue);
-    preferences.Save();
+    if (!preferences.Save())
+        ReportOnce(key, "preferences: \"" + std::string(key) + "\" is not saved yet; it is kept for the next save");
 }
 
 void EncryptedPlayerPrefs::SaveInt(std::string_view key, int value) { SaveString(key, std::to_string(value)); }

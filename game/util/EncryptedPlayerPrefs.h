@@ -38,6 +38,11 @@ public:
     static void SaveInt(std::string_view key, int value);
     static void SaveBool(std::string_view key, bool value);
 
+    // True when the installed settings are those the current store was made with. The store
+    // keeps a check value made with them at its first start; an older store without one is
+    // recognised by the profile entries it holds, and gets the check value.
+    static bool OpensStore();
+
     static std::string LoadString(std::string_view key, std::string_view defult);
     static int LoadInt(std::string_view key, int defult);
     static bool LoadBool(std::string_view key, bool defult);

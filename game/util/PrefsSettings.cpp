@@ -10,9 +10,11 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/Paths.h"
+#include "engine/scene/JsonText.h"
 
 namespace Vantrel::Util {
 namespace {
@@ -40,6 +42,7 @@ std::optional<PrefsSettings>& InstalledSettings() {
 }
 
 PrefsSettingsLoad Failure(std::string message) { return {std::nullopt, std::move(message)}; }
+PrefsSettingsLoad Damaged(std::string message) { return {std::nullopt, std::move(message), true}; }
 
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -51,7 +54,8 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-// Created with O_EXCL and mode 0600, so the secrets are never readable by others, not even briefly.
+// Written to a temporary file of mode 0600 (the secrets are never readable by others, not even
+// briefly), flushed, then renamed over `file`: an interrupted start leaves the whole file or none.
 std::optional<std::string> CreateSettingsFile(const fs::path& file) {
     json document = json::object();
     for (const Setting& setting : SETTINGS) {
@@ -61,13 +65,22 @@ std::optional<std::string> CreateSettingsFile(const fs::path& file) {
     }
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string temporary = file.string() + ".new-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return file.string() + ": cannot create: " + std::strerror(errno);
-    bool written = WriteAll(fd, document.dump(2) + "\n");
+    bool written = WriteAll(fd, document.dump(2) + "\n") && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
-    if (written) return std::nullopt;
-    fs::remove(file, ignored);
-    return file.string() + ": cannot write the new settings";
+    if (written && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        // The rename itself lasts once the folder is flushed.
+        if (const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+        return std::nullopt;
+    }
+    const std::string reason = std::strerror(errno);
+    fs::remove(temporary, ignored);
+    return file.string() + ": cannot write the new settings: " + reason;
 }
 
 std::optional<std::string> Environment(const char* name) {
@@ -106,16 +119,29 @@ PrefsSettingsLoad PrefsSettings::LoadOrCreate() {
     return LoadOrCreate(engine::Paths::DataFolder() / FILE_NAME);
 }
 
+PrefsSettingsLoad PrefsSettings::Remake(const fs::path& file) {
+    if (std::optional<std::string> error = CreateSettingsFile(file)) return Failure(*error);
+    return LoadOrCreate(file);
+}
+
 PrefsSettingsLoad PrefsSettings::LoadOrCreate(const fs::path& file) {
     std::error_code ignored;
-    if (!fs::exists(file, ignored)) {
+    const fs::file_status status = fs::status(file, ignored);
+    if (!fs::exists(status)) {
         if (std::optional<std::string> error = CreateSettingsFile(file)) return Failure(*error);
+    } else if (!fs::is_regular_file(status)) {
+        return Failure(file.string() + ": is a folder or a device, expected the settings file");
     }
     std::ifstream stream(file);
     if (!stream) return Failure(file.string() + ": cannot be read");
-    json document = json::parse(stream, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
-        return Failure(file.string() + ": must be a JSON object with " + PASSPHRASE_KEY + " and " + SALT_KEY);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    std::string problem;
+    const std::optional<json> parsed = engine::ParseJson(text.str(), file.string(), problem);
+    if (!parsed || !parsed->is_object())
+        return Damaged((parsed ? file.string() + ":" : problem + ";") + " must be a JSON object with " +
+                       PASSPHRASE_KEY + " and " + SALT_KEY);
+    const json& document = *parsed;
 
     PrefsSettings settings;
     for (const Setting& setting : SETTINGS) {
@@ -124,13 +150,16 @@ PrefsSettingsLoad PrefsSettings::LoadOrCreate(const fs::path& file) {
         if (value) {
             origin = std::string(setting.environment) + " (overriding " + setting.key + " of " + file.string() + ")";
         } else if (auto found = document.find(setting.key); found == document.end()) {
-            return Failure(origin + " is missing; expected " + std::string(EXPECTED));
+            return Damaged(origin + " is missing; expected " + std::string(EXPECTED));
         } else if (!found->is_string()) {
-            return Failure(origin + " must be a text of " + std::string(EXPECTED));
+            return Damaged(origin + " must be a text of " + std::string(EXPECTED));
         } else {
             value = found->get<std::string>();
         }
-        if (std::optional<std::string> problem = Check(*value)) return Failure(origin + " " + *problem);
+        if (std::optional<std::string> problem = Check(*value)) {
+            const bool fromFile = !Environment(setting.environment);
+            return fromFile ? Damaged(origin + " " + *problem) : Failure(origin + " " + *problem);
+        }
         settings.*setting.value = *value;
     }
     return {settings, ""};

@@ -25,6 +25,8 @@ struct PrefsSettings {
     // the environment variables override what the file holds.
     static PrefsSettingsLoad LoadOrCreate();
     static PrefsSettingsLoad LoadOrCreate(const std::filesystem::path& file);
+    // Replaces `file` (a damaged one) with fresh values, then reads it as LoadOrCreate does.
+    static PrefsSettingsLoad Remake(const std::filesystem::path& file);
 
     // An error text when `value` is not VALUE_LENGTH characters of A-Z a-z 0-9.
     static std::optional<std::string> Check(const std::string& value);
@@ -42,6 +44,7 @@ struct PrefsSettings {
 struct PrefsSettingsLoad {
     std::optional<PrefsSettings> settings;
     std::string error;
+    bool damaged = false;  // the file is there but holds no usable settings (empty, cut short, edited)
     explicit operator bool() const { return settings.has_value(); }
 };
 

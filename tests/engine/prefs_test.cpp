@@ -268,6 +268,23 @@ TEST_F(PrefsTest, OpenCreatesTheFoldersAndAWalDatabase) {
     EXPECT_EQ(Sql(nested, "SELECT kind || '=' || value FROM entries WHERE key = 'k'"), "int=1");
 }
 
+// The entries take a few pages; the log beside them must not grow toward a megabyte, or a
+// nearly full disk stops taking saves.
+TEST_F(PrefsTest, TheWriteAheadLogStaysSmallWhileTheStoreIsOpen) {
+    auto prefs = Preferences::Open(file);
+    const fs::path wal = file.string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int commit = 0; commit < 600; ++commit) {
+        for (int key = 0; key < 20; ++key) prefs->SetString("key" + std::to_string(key), std::to_string(commit * key));
+        ASSERT_TRUE(prefs->Save());
+        largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_LE(largest, 64u * 1024) << "the log reached " << largest << " bytes";
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(wal).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {
     struct Case {
         const char* name;
