@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include <array>
+
 #include "app/CourseMap.h"
 #include "app/SteeringBot.h"
 #include "engine/core/World.h"
@@ -23,32 +25,34 @@ constexpr glm::vec2 START_TAP{540.0f, 1100.0f};
 // Where the steering finger goes down; drags run sideways from here.
 constexpr glm::vec2 STEERING_ORIGIN{540.0f, 960.0f};
 
-// The chosen upgrade's button on the home screen when the money buys its next level.
+// The upgrades the home screen sells, each with its paid button there.
+struct Candidate {
+    UpgradeChoice choice;
+    const Vantrel::UI::UpgradeKind& kind;
+    Vantrel::UI::UpgradeButtonBase* button;
+};
+
+std::array<Candidate, 3> Candidates() {
+    using namespace Vantrel::UI;
+    return {{{UpgradeChoice::Power, POWER_UPGRADE, FindInDialog<ButtonUpgradePower>(DialogId::TopDialog)},
+             {UpgradeChoice::Speed, SPEED_UPGRADE, FindInDialog<ButtonUpgradeSpeed>(DialogId::TopDialog)},
+             {UpgradeChoice::Earning, EARNING_UPGRADE, FindInDialog<ButtonUpgradeEarning>(DialogId::TopDialog)}}};
+}
+
+// The chosen upgrade's button on the home screen when the money buys its next level; for
+// "cheapest", the affordable one with the lowest price (power, speed, earning on a tie).
 engine::SceneObject* AffordableUpgrade(UpgradeChoice choice) {
-    struct Candidate {
-        Vantrel::UI::UpgradeButtonBase* button;
-        const Vantrel::UI::UpgradeKind& kind;
-    };
-    auto find = [](UpgradeChoice c) -> std::optional<Candidate> {
-        using namespace Vantrel::UI;
-        switch (c) {
-            case UpgradeChoice::Power:
-                return Candidate{FindInDialog<ButtonUpgradePower>(DialogId::TopDialog), POWER_UPGRADE};
-            case UpgradeChoice::Speed:
-                return Candidate{FindInDialog<ButtonUpgradeSpeed>(DialogId::TopDialog), SPEED_UPGRADE};
-            case UpgradeChoice::Earning:
-                return Candidate{FindInDialog<ButtonUpgradeEarning>(DialogId::TopDialog), EARNING_UPGRADE};
-            case UpgradeChoice::None:
-                break;
-        }
-        return std::nullopt;
-    };
-    const auto candidate = find(choice);
+    using Vantrel::Util::Parameter::Datas;
     const auto* profile = GameView::Profile();
-    if (!candidate || !candidate->button || !profile) return nullptr;
-    const std::int32_t level = candidate->kind.LevelOf(*profile);
-    if (candidate->kind.IsAtTop(level) || !Vantrel::Util::Parameter::Datas::IsOverCost(level)) return nullptr;
-    return &candidate->button->GetSceneObject();
+    if (!profile) return nullptr;
+    const Candidate* best = nullptr;
+    for (const Candidate& candidate : Candidates()) {
+        if (choice != UpgradeChoice::Cheapest && choice != candidate.choice) continue;
+        const std::int32_t level = candidate.kind.LevelOf(*profile);
+        if (!candidate.button || candidate.kind.IsAtTop(level) || !Datas::IsOverCost(level)) continue;
+        if (!best || Datas::GetCost(level) < Datas::GetCost(best->kind.LevelOf(*profile))) best = &candidate;
+    }
+    return best ? &best->button->GetSceneObject() : nullptr;
 }
 
 // x5 only when it is offered; x1 otherwise.

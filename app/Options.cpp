@@ -94,18 +94,19 @@ const OptionRule kOptions[] = {
          o.collect = value == "x5" ? CollectChoice::X5 : CollectChoice::X1;
          return std::nullopt;
      }},
-    {"--buy", "KIND", "autoplay: power, speed, earning or none: the upgrade bought whenever affordable",
+    {"--buy", "KIND", "autoplay: power, speed, earning, cheapest or none: the upgrade bought whenever affordable",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          constexpr std::pair<std::string_view, UpgradeChoice> kChoices[] = {{"power", UpgradeChoice::Power},
                                                                              {"speed", UpgradeChoice::Speed},
                                                                              {"earning", UpgradeChoice::Earning},
+                                                                             {"cheapest", UpgradeChoice::Cheapest},
                                                                              {"none", UpgradeChoice::None}};
          for (const auto& [name, choice] : kChoices)
              if (value == name) {
                  o.buy = choice;
                  return std::nullopt;
              }
-         return "power, speed, earning or none";
+         return "power, speed, earning, cheapest or none";
      }},
     {"--skill", "expert|casual", "autoplay: how well the bot plays (default expert)",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
@@ -132,7 +133,7 @@ const OptionRule kOptions[] = {
          o.input = std::filesystem::path(value);
          return std::nullopt;
      }},
-    {"--trace", "FILE", "autoplay: write one JSON object per frame to FILE",
+    {"--trace", "FILE", "write one JSON object per frame to FILE",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a file name";
          o.trace = std::filesystem::path(value);

@@ -13,12 +13,20 @@ std::int64_t Money() {
     const auto* profile = GameView::Profile();
     return profile ? profile->Money() : 0;
 }
+
+int UpgradeLevels() {
+    const auto* profile = GameView::Profile();
+    return profile ? profile->LevelPower() + profile->LevelHp() + profile->LevelEarning() : 0;
+}
 }  // namespace
 
 void RunObserver::Observe(long long frame, const GameView::Snapshot& state) {
     const bool resultOpen = state.dialog == DialogId::ResultDialog;
+    if (!upgradeLevels_) upgradeLevels_ = UpgradeLevels();
     if (unpaid_ && !resultOpen) {
         unpaid_->paid = Money() - moneyAtResult_;
+        unpaid_->money = Money();
+        upgradeLevels_ = UpgradeLevels();
         completed_.push_back(*unpaid_);
         unpaid_.reset();
     }
@@ -28,6 +36,7 @@ void RunObserver::Observe(long long frame, const GameView::Snapshot& state) {
         run.level = profile ? profile->LevelCount() : 0;
         run.attempt = ++attempts_[run.level];
         run.stage = GameView::StageName();
+        run.bought = UpgradeLevels() - *upgradeLevels_;
         current_ = run;
         startFrame_ = frame;
     }

@@ -27,6 +27,8 @@ private:
     long long startFrame_ = 0;
     std::optional<RunRecord> unpaid_;
     std::int64_t moneyAtResult_ = 0;
+    // The upgrade levels when the last run was paid, or when watching began.
+    std::optional<int> upgradeLevels_;
     std::vector<RunRecord> completed_;
     std::map<int, int> attempts_;
 };

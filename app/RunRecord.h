@@ -15,11 +15,13 @@ struct RunRecord {
     std::int32_t goalGates = 0;
     long long frames = 0;  // from the frame the run started to the one the result dialog opened
     std::int64_t paid = 0;  // what the collect tap paid into the profile
+    std::int64_t money = 0;  // the profile's money once it was paid
+    int bought = 0;  // upgrade levels gained on the home screen before the run
     long long playFrames = 0;  // from the frame the run started to the one it ended, won or lost
     float endY = 0;  // the ball's height when the run ended
 
     // "level=N try=K stage=S result=won|lost humans_max=H coins=C goal_gates=G frames=F paid=P
-    // play_frames=E end_y=Y"
+    // play_frames=E end_y=Y money=M bought=B"
     std::string Line() const;
 };
 

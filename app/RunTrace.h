@@ -18,6 +18,8 @@ public:
     const std::string& Error() const { return error_; }
 
     void Write(long long frame, const GameView::Snapshot& snapshot);
+    // Puts what was written in the file now (a window run has no end to wait for).
+    void Flush() { out_.flush(); }
 
 private:
     std::ofstream out_;

@@ -1,14 +1,17 @@
 // The run at full size. BM_RunFrame: one frame of a run with N humans falling through trigger
-// slabs (its one fixed step, the physics, every component), against BM_RawBulletCrowd/N, a
-// crowd of the same size stepped through slabs by Bullet alone. BM_GateBurst: a crowd of 500
+// slabs (its one fixed step, the physics, every component), against BM_RawBulletRun/N, the same
+// bodies, shapes, layout, pushes and pose write-back done by Bullet alone. BM_GateBurst: a crowd of 500
 // passing a x10 gate and the second after it, against one raw SQLite commit per added human and
 // the 16.7 ms of a frame at 60 per second. BM_LevelSim: stage 1 played from the first touch to the
 // result dialog, game time against wall time.
 #include <benchmark/benchmark.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,7 +139,121 @@ void BM_RunFrame(benchmark::State& state) {
     for (auto _ : state) game.Frame(engine::World::kFixedDelta);
     state.counters["humans"] = static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size());
 }
-BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// What a run frame asks of Bullet, done by Bullet alone in the layout BM_RunFrame builds: the
+// ball (a solid sphere) and N trigger spheres on bodies of their own in a column above it, 0.85
+// apart and shifted sideways by up to 4, as the gates add them, spinning from their random
+// start torque, falling through trigger slabs every 10 units. Every step each body gets the
+// game's push, angular drag and spin limit, Bullet steps once, every pose is written back and
+// the touching pairs are read. Humans and ball touch only slabs, through Bullet's groups.
+class RawRun {
+public:
+    explicit RawRun(int humans) {
+        using Vantrel::Controller::FallHumanController;
+        dynamics_.setGravity(btVector3(0, 0, 0));
+        for (int k = 1; k <= SLABS; ++k) {
+            auto slab = std::make_unique<btCollisionObject>();
+            slab->setCollisionShape(&slabShape_);
+            slab->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -SLAB_SPACING * k, 0)));
+            slab->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            dynamics_.addCollisionObject(slab.get(), SLAB_GROUP, CROWD_GROUP);
+            slabs_.push_back(std::move(slab));
+        }
+        Add(ballShape_, btVector3(0, 0, 0), 0);
+        std::mt19937 random(1);
+        std::uniform_real_distribution<float> shift(-FallHumanController::ADDED_SHIFT_RANGE,
+                                                    FallHumanController::ADDED_SHIFT_RANGE);
+        std::uniform_int_distribution<int> torque(-FallHumanController::MAXIMUM_ROTATION_POWER,
+                                                  FallHumanController::MAXIMUM_ROTATION_POWER - 1);
+        for (int i = 0; i < humans; ++i) {
+            btRigidBody& body = Add(humanShape_, btVector3(shift(random), HUMAN_SPACING * static_cast<float>(i), 0),
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            const btVector3 spin(static_cast<float>(torque(random)), static_cast<float>(torque(random)),
+                                 static_cast<float>(torque(random)));
+            body.updateInertiaTensor();
+            angular_.back() = body.getInvInertiaTensorWorld() * spin * engine::World::kFixedDelta;
+        }
+        poses_.resize(bodies_.size());
+    }
+    ~RawRun() {
+        for (auto& body : bodies_) dynamics_.removeRigidBody(body.get());
+        for (auto& slab : slabs_) dynamics_.removeCollisionObject(slab.get());
+    }
+
+    void Step() {
+        using Vantrel::Controller::FallHumanController;
+        constexpr float dt = engine::World::kFixedDelta;
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            btRigidBody& body = *bodies_[i];
+            btVector3 v = body.getLinearVelocity();
+            if (v.y() > FallHumanController::MAXSPEED_BEFORE_GOAL) v.setY(v.y() + FallHumanController::FALL_ACCERALATION * dt);
+            btVector3 w = angular_[i] / (1 + ANGULAR_DRAG * dt);
+            if (w.length2() > MAX_SPIN * MAX_SPIN) w *= MAX_SPIN / w.length();
+            angular_[i] = w;
+            body.setLinearVelocity(v);
+            body.setAngularVelocity(w);
+        }
+        dynamics_.stepSimulation(dt, 0, dt);
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            const btTransform& pose = bodies_[i]->getWorldTransform();
+            poses_[i] = {pose.getOrigin(), pose.getRotation()};
+            angular_[i] = bodies_[i]->getAngularVelocity();
+        }
+        touching_.clear();
+        for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
+            const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
+            if (manifold->getNumContacts() > 0) touching_.emplace_back(manifold->getBody0(), manifold->getBody1());
+        }
+    }
+    std::size_t Touching() const { return touching_.size(); }
+
+private:
+    static constexpr int SLAB_GROUP = 1, CROWD_GROUP = 2;
+    static constexpr float ANGULAR_DRAG = 2;  // the human template's
+    static constexpr float MAX_SPIN = Vantrel::Controller::FallHumanController::MAXIMUM_ROTATION_POWER;
+
+    btRigidBody& Add(btCollisionShape& shape, const btVector3& position, int flags) {
+        btVector3 inertia;
+        shape.calculateLocalInertia(1, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), position);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setFlags(0);
+        body->setActivationState(DISABLE_DEACTIVATION);
+        body->setCollisionFlags(body->getCollisionFlags() | flags);
+        dynamics_.addRigidBody(body.get(), CROWD_GROUP, SLAB_GROUP);
+        bodies_.push_back(std::move(body));
+        angular_.emplace_back(0, 0, 0);
+        return *bodies_.back();
+    }
+
+    struct Pose {
+        btVector3 position;
+        btQuaternion rotation;
+    };
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    btBoxShape slabShape_{btVector3(10, 0.5f, 10)};
+    btSphereShape ballShape_{0.5f};
+    btSphereShape humanShape_{0.4f};
+    std::vector<std::unique_ptr<btCollisionObject>> slabs_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;  // the ball first
+    std::vector<btVector3> angular_;
+    std::vector<Pose> poses_;
+    std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> touching_;
+};
+
+void BM_RawBulletRun(benchmark::State& state) {
+    RawRun run(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 60; ++i) run.Step();
+    for (auto _ : state) run.Step();
+    state.counters["touching"] = static_cast<double>(run.Touching());
+}
+BENCHMARK(BM_RawBulletRun)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans and
 // every change of the count saved, and the 60 frames after it, while the new humans rise into

@@ -41,7 +41,7 @@ ROW_HEIGHT = 1.0      # gates this close in height form one row
 START_TAP = "3 began 540 1100\n4 ended 540 1100\n"
 LINE = re.compile(r"level=(?P<level>\d+) try=\d+ stage=\S+ result=(?P<result>won|lost) humans_max=(?P<crowd>\d+) "
                   r"coins=\d+ goal_gates=\d+ frames=\d+ paid=(?P<paid>-?\d+) play_frames=(?P<play>\d+) "
-                  r"end_y=(?P<end_y>-?[\d.]+)")
+                  r"end_y=(?P<end_y>-?[\d.]+) money=-?\d+ bought=\d+")
 
 
 # --- The stage file ------------------------------------------------------------------------

@@ -4,22 +4,27 @@
 Row n is level n (1..1000) after a header line. All three upgrades (power, hit
 points, earning) read the same price column, each at its own level.
 
-Curves:
-- price (what level L costs to leave): 40 + 20 * L^1.4, rounded to a multiple
-  of 5. Level 1 costs 60: one good won level (~30-60 coins before bonus gates)
-  or two modest ones buy the first upgrade. The exponent keeps each step a
-  little dearer than the last with no jumps (level 2 is 1.6x level 1, and the
-  step ratio falls steadily towards 1.0); level 1000 costs about 317,000, far
-  inside a 32-bit integer.
+Price and income are designed together, so that a player who collects x1 and buys the
+cheapest affordable upgrade after every run buys one about every 1.3 wins and never waits more
+than 3 (tests/game/economy_test.cpp holds the game to it; tools/economy_table.py prints it):
+
+- income (what a won run pays at x1 on the level's own stage, before the player's upgrades):
+  60 + 15 * (L - 1), about what the stages pay a fresh crowd at levels 1 to 13. The stages
+  repeat at random after level 13; a repeated stage's coins are worth income(level) /
+  income(stage), so the pay keeps rising by the same step.
+- price (what level L of an upgrade costs to leave): 70 + 40 * (L - 1), rounded to a multiple
+  of 5. A player who buys the cheapest upgrade raises the three in turn, so each level comes
+  about every 4 wins. A bigger crowd often earns less than the income line (it takes other
+  gates, passes coins by and breaks fewer bonus gates), so the slope is the one the autoplay
+  finds to keep the purchases coming: 40 a level. The first two wins buy the first upgrade.
 - price_next_10: the sum of the next ten prices from this level, for planning
   how long a stretch of upgrades takes.
 - hp (hit points shown for the level): 10 * L^1.1, rounded; 10 at level 1,
   about 20,000 at level 1000.
 - payback_minutes: the price divided by the offline reward per minute at the
   same level, i.e. how long the offline income needs to pay for the next level.
-- offline_reward_per_minute: 1 + 0.5 * (L - 1)^1.1, one decimal; it grows a
-  little slower than the price, so offline income pays for an upgrade in about
-  an hour at first and about five hours at the top levels.
+- offline_reward_per_minute: 1 + 0.5 * (L - 1)^1.1, one decimal: eight hours away pay several
+  wins' worth, the accelerator beside x5.
 
 Run from anywhere: python3 tools/make_parameter_table.py
 """
@@ -28,12 +33,16 @@ import csv
 import pathlib
 
 LEVELS = 1000
-HEADER = ["level", "price", "price_next_10", "hp", "payback_minutes", "offline_reward_per_minute"]
+HEADER = ["level", "price", "price_next_10", "hp", "payback_minutes", "offline_reward_per_minute", "income"]
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "MasterData" / "parameter.csv"
 
 
 def price(level):
-    return 5 * round((40 + 20 * level ** 1.4) / 5)
+    return 5 * round((70 + 40 * (level - 1)) / 5)
+
+
+def income(level):
+    return 60 + 15 * (level - 1)
 
 
 def hit_points(level):
@@ -53,6 +62,7 @@ def row(level):
         hit_points(level),
         f"{price(level) / reward:.1f}",
         f"{reward:.1f}",
+        f"{income(level):.1f}",
     ]
 
 

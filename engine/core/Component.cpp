@@ -10,8 +10,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-
 bool Component::IsActiveAndEnabled() const { return owner_->IsActiveInHierarchy() && !IsDestroyPending(); }
 
 void Component::RegisterSequence(std::string name, std::function<Sequence()> start) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     ~Component() override;
 
     SceneObject& GetSceneObject() const { return *owner_; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
     bool IsActiveAndEnabled() const;
 
     template <class T>
@@ -41,9 +42,11 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnUpdate() {}
-    virtual void OnAfterUpdate() {}
+    // The base versions of the per-step hooks note that they were reached: the world then stops
+    // calling that hook on the component, so a crowd of renderers and colliders costs no walk.
+    virtual void OnFixedStep() { unusedHooks_ |= kFixedStepHook; }
+    virtual void OnUpdate() { unusedHooks_ |= kUpdateHook; }
+    virtual void OnAfterUpdate() { unusedHooks_ |= kAfterUpdateHook; }
     virtual void OnDestroyed() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnTriggerBegin(Collider& /*other*/) {}
@@ -63,13 +66,17 @@ private:
     friend class SceneObject;
     friend class World;
 
+    enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
+
     SceneObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept at hand for the hot paths
     bool created_ = false;
     bool started_ = false;
     bool activated_ = false;
     bool ended_ = false;  // OnDestroyed has run
     std::vector<std::pair<std::string, std::function<Sequence()>>> namedSequences_;
     int runningSequences_ = 0;
+    std::uint8_t unusedHooks_ = 0;
 };
 
 }  // namespace engine

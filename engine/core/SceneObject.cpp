@@ -37,6 +37,7 @@ void SceneObject::RefreshActiveInHierarchy() {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
+    added.transform_ = &GetTransform();
     components_.push_back(std::move(component));
     if (!dormant_ && !awaitingAwake_) world_->OnComponentAdded(*this, added);
     return added;

@@ -43,6 +43,7 @@ void Transform::MarkMoved() {
 void Transform::Invalidate() {
     if (worldDirty_) return;  // a dirty node's subtree is dirty already
     worldDirty_ = true;
+    inverseDirty_ = true;
     for (Transform* child : children_) child->Invalidate();
 }
 
@@ -59,6 +60,14 @@ const glm::mat4& Transform::LocalToWorld() const {
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldDirty_ = false;
     return localToWorld_;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(LocalToWorld());
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -94,16 +103,20 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 glm::vec3 Transform::GetLocalEulerAngles() const { return EulerFromQuat(localRotation_); }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     MarkMoved();
 }
@@ -137,13 +150,11 @@ void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotat
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f)) : position;
-    MarkMoved();
+    SetLocalPosition(parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f)) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->GetRotation()) * rotation : rotation);
-    MarkMoved();
+    SetLocalRotation(parent_ ? glm::inverse(parent_->GetRotation()) * rotation : rotation);
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }

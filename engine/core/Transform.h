@@ -58,9 +58,10 @@ public:
     glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    const glm::mat4& WorldToLocal() const;
 
-    // Grows whenever code moves this transform; physics compares it with what it last saw.
+    // Grows whenever code moves this transform (a setter given the value it holds moves
+    // nothing); physics compares it with what it last saw.
     std::uint64_t LastMoved() const { return lastMoved_; }
     // The latest move of this transform or any ancestor.
     std::uint64_t LastMovedInHierarchy() const;
@@ -78,7 +79,9 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
     std::uint64_t lastMoved_ = 0;
 };
 

@@ -91,15 +91,34 @@ void World::Awaken(SceneObject& root) {
         // Components added by OnCreate here are registered by AddComponent itself.
         const std::size_t count = object.components_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            components_.push_back(object.components_[i].get());
+            Register(*object.components_[i]);
             if (object.IsActiveInHierarchy()) ActivateComponent(*object.components_[i]);
         }
     });
 }
 
 void World::OnComponentAdded(SceneObject& object, Component& component) {
-    components_.push_back(&component);
+    Register(component);
     if (object.IsActiveInHierarchy()) ActivateComponent(component);
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    fixedSteppers_.push_back(&component);
+    updaters_.push_back(&component);
+    afterUpdaters_.push_back(&component);
+}
+
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit) {
+    bool reachedBase = false;
+    // Hooks may add components: walk by index.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->started_ || !IsLive(*c)) continue;
+        (c->*hook)();
+        reachedBase = reachedBase || (c->unusedHooks_ & unusedBit);
+    }
+    if (reachedBase) std::erase_if(list, [unusedBit](Component* c) { return c->unusedHooks_ & unusedBit; });
 }
 
 void World::ActivateComponent(Component& component) {
@@ -241,10 +260,7 @@ void World::FixedSteps(float dt) {
         // What a contact created in the last step starts before its first step or contact.
         if (steps > 1) RunPendingStarts();
         inFixedStep_ = true;
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->started_ && IsLive(*c)) c->OnFixedStep();
-        }
+        RunHook(fixedSteppers_, &Component::OnFixedStep, Component::kFixedStepHook);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
         inFixedStep_ = false;
     }
@@ -341,7 +357,8 @@ void World::DestroyPending() {
         for (SceneObject* o : objects) DestroyNow(*o);
     }
     std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
-    std::erase_if(components_, [](Component* c) { return c->IsDestroyPending(); });
+    for (auto* list : {&components_, &fixedSteppers_, &updaters_, &afterUpdaters_})
+        std::erase_if(*list, [](Component* c) { return c->IsDestroyPending(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
     for (Component* c : deadComponents) {
         auto& list = c->GetSceneObject().components_;
@@ -369,16 +386,10 @@ void World::Frame(float dt) {
     FixedSteps(dt);
     RunSystems(systems_, &WorldSystem::UiEvents);
     RunPendingStarts();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && IsLive(*c)) c->OnUpdate();
-    }
+    RunHook(updaters_, &Component::OnUpdate, Component::kUpdateHook);
     ResumeSequences();
     RunSystems(systems_, &WorldSystem::Animate, dt);
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && IsLive(*c)) c->OnAfterUpdate();
-    }
+    RunHook(afterUpdaters_, &Component::OnAfterUpdate, Component::kAfterUpdateHook);
     RunSystems(systems_, &WorldSystem::Render);
     DestroyPending();
     RunSystems(systems_, &WorldSystem::FrameEnd);

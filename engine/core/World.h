@@ -122,7 +122,10 @@ private:
     void DeactivateComponent(Component& component);
     void OnActiveChanged(SceneObject& object);
     void IndexTag(SceneObject& object, const std::string& oldTag);
+    void Register(Component& component);
     void RunPendingStarts();
+    // Calls `hook` on the started, live components of `list`; those that do not implement it leave.
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit);
     void FixedSteps(float dt);
     void ResumeSequences();
     void DestroyPending();
@@ -134,6 +137,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> dormant_;
     std::vector<Component*> components_;
+    // Those of components_ that may implement each per-step hook, in the same order.
+    std::vector<Component*> fixedSteppers_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> afterUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -96,6 +96,10 @@ void LayerBroadphase::NoteOccupancy(int tree) {
 // Drops the pairs whose boxes came apart. Walks backwards: a removal moves the last pair into
 // the freed place, which has been looked at already.
 void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // Moving boxes unbalance their trees; a pass a step keeps them in shape, as Bullet does.
+    ForEachBit(occupied_, [this](int tree) {
+        if (!IsStaticTree(tree)) trees_[tree].optimizeIncremental(1);
+    });
     if (!pairsMayEnd_) return;
     pairsMayEnd_ = false;
     btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();

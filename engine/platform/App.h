@@ -24,6 +24,9 @@ struct AppOptions {
 
 // RunApp's answer when no window can be opened (no display, no OpenGL 3.3 or WebGL 2).
 inline constexpr int kExitNoDisplay = 3;
+// RunApp's answer in a browser: the page runs the world on after the call, so the world and
+// what beforeFrame uses must live on.
+inline constexpr int kAppStillRunning = -1;
 
 // Puts the platform's backends in place of the recording ones (on the desktop,
 // InstallDesktopServices). Call it before the first scene loads.
@@ -34,8 +37,8 @@ void InstallAppServices();
 // (minimised, hidden, unfocused or sent to the background: the world then stands still), each
 // frame gets the real time since the last, is drawn and is paced at the world's target frame
 // rate (60 when it sets none). Returns 0; 1 when a screenshot cannot be saved; kExitNoDisplay.
-// In the browser: runs the world in the page's canvas on the browser's animation frames and
-// never returns (the page lives on); touches, the hidden tab and the stored profile are the page's.
+// In the browser: starts running the world in the page's canvas on the browser's animation
+// frames and returns kAppStillRunning; touches, the hidden tab and the stored profile are the page's.
 int RunApp(World& world, const AppOptions& options);
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/platform/DesktopSystemInfo.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/MixerAudio.h"
 #include "engine/platform/WebHaptics.h"
 #include "engine/platform/WebNotifications.h"
 #include "engine/platform/WebPage.h"
@@ -94,6 +95,7 @@ void InstallAppServices() {
     Services::InstallHaptics(std::make_unique<WebHaptics>());
     Services::InstallAnalytics(std::make_unique<DesktopAnalytics>(Paths::DataFolder() / DesktopAnalytics::kFileName));
     Services::InstallNotifications(std::make_unique<WebNotifications>());
+    Services::InstallAudio(std::make_unique<MixerAudio>());
 }
 
 int RunApp(World& world, const AppOptions& options) {
@@ -115,8 +117,9 @@ int RunApp(World& world, const AppOptions& options) {
     world.SetPaused(page->paused);
     page->last = NowSeconds();
     emscripten_set_visibilitychange_callback(page, EM_FALSE, &VisibilityChanged);
-    emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_TRUE);
-    return 0;
+    // Not simulating an endless loop: unwinding through the caller would free the world's stack.
+    emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_FALSE);
+    return kAppStillRunning;
 }
 
 }  // namespace engine

@@ -9,8 +9,12 @@ namespace {
 constexpr int kSelectionMs = 25;
 constexpr int kSuccessMs = 90;
 
+// Before the player's first touch the browser refuses, and says so in the console.
 void Vibrate(int milliseconds) {
-    EM_ASM({ if (typeof navigator.vibrate === 'function') navigator.vibrate($0); }, milliseconds);
+    EM_ASM({
+        const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+        if (typeof navigator.vibrate === 'function' && touched) navigator.vibrate($0);
+    }, milliseconds);
 }
 
 }  // namespace

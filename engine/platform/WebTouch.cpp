@@ -9,23 +9,23 @@
 namespace engine {
 namespace {
 
-using TouchCallbackSetter = EMSCRIPTEN_RESULT (*)(const char*, void*, EM_BOOL, em_touch_callback_func);
-constexpr TouchCallbackSetter kTouchSetters[] = {emscripten_set_touchstart_callback, emscripten_set_touchmove_callback,
-                                                 emscripten_set_touchend_callback, emscripten_set_touchcancel_callback};
+// Null for both drops every handler of those events on the canvas, SDL's too.
+void SetTouchCallbacks(void* self, em_touch_callback_func callback) {
+    emscripten_set_touchstart_callback(kCanvasSelector, self, EM_TRUE, callback);
+    emscripten_set_touchmove_callback(kCanvasSelector, self, EM_TRUE, callback);
+    emscripten_set_touchend_callback(kCanvasSelector, self, EM_TRUE, callback);
+    emscripten_set_touchcancel_callback(kCanvasSelector, self, EM_TRUE, callback);
+}
 
 }  // namespace
 
 WebTouch::WebTouch(InputState& input) : input_(input) {
-    // Setting null first drops SDL's handlers, so each touch reaches the game once.
-    for (const auto set : kTouchSetters) {
-        set(kCanvasSelector, nullptr, EM_TRUE, nullptr);
-        set(kCanvasSelector, this, EM_TRUE, &WebTouch::OnTouch);
-    }
+    // SDL's handlers go first, so each touch reaches the game once.
+    SetTouchCallbacks(nullptr, nullptr);
+    SetTouchCallbacks(this, &WebTouch::OnTouch);
 }
 
-WebTouch::~WebTouch() {
-    for (const auto set : kTouchSetters) set(kCanvasSelector, nullptr, EM_TRUE, nullptr);
-}
+WebTouch::~WebTouch() { SetTouchCallbacks(nullptr, nullptr); }
 
 EM_BOOL WebTouch::OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
     for (int i = 0; i < event->numTouches; ++i)

@@ -4,6 +4,7 @@
 #include <limits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/Tween.h"
@@ -34,7 +35,10 @@
 #include "game/manager/MoneyManager.h"
 #include "game/model/Player.h"
 #include "game/services/GameSound.h"
+#include "game/ui/ButtonBase.h"
+#include "game/ui/TapTarget.h"
 #include "game/util/AppUtil.h"
+#include "game/util/Datas.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/Saturating.h"
 
@@ -51,6 +55,16 @@ bool SwallowedByHomeScreenControl() {
     if (!EncryptedPlayerPrefs::LoadBool(IS_BUTTON_TAP_TOP, false)) return false;
     EncryptedPlayerPrefs::SaveString(IS_BUTTON_TAP_TOP, "False");
     return true;
+}
+
+// A touch that begins on a control of the home screen or the resume dialog belongs to it
+// however long it is held and wherever it ends, even when the control's tap rule drops it.
+bool BeganOnHomeScreenControl() {
+    const UI::ButtonBase* control = UI::ControlAt(engine::Input::MousePosition());
+    DialogManager* dialogs = DialogManager::Instance();
+    if (!control || !dialogs) return false;
+    const engine::SceneObject* root = &control->GetTransform().GetRoot()->GetSceneObject();
+    return root == dialogs->GetDialog(DialogId::TopDialog) || root == dialogs->GetDialog(DialogId::ResumeDialog);
 }
 
 int DialogCount() {
@@ -149,6 +163,7 @@ void PlayerController::setStage() {
     Model::Player* player = RunProfile::Get();
     int n = player ? player->LevelCount() : 1;
     if (n >= FIRST_RANDOM_STAGE_LEVEL) n = engine::Random::Range(1, STAGE_COUNT + 1);
+    currentStageNumber = n;
     if (ProgressGauge) ProgressGauge->SetFillAmount(0.0f);
     engine::Destroy(currentStage);
     currentStage = engine::Instantiate(STAGE_PATH + std::to_string(n));
@@ -201,7 +216,8 @@ bool PlayerController::IsCurrentDialog(DialogId id) {
 
 void PlayerController::SetTouchBegan() {
     if (AppUtil::IS_GAMEOVER) return;
-    if (SwallowedByHomeScreenControl()) return;
+    touchBeganOnControl = BeganOnHomeScreenControl();
+    if (SwallowedByHomeScreenControl() || touchBeganOnControl) return;
     if (DialogCount() == 0 || IsCurrentDialog(DialogId::TopDialog)) {
         isHolding = true;
         StartSequence("AimOperation");
@@ -211,7 +227,8 @@ void PlayerController::SetTouchBegan() {
 }
 
 void PlayerController::SetTouchEnded() {
-    if (SwallowedByHomeScreenControl()) return;
+    const bool swallowed = SwallowedByHomeScreenControl();
+    if (std::exchange(touchBeganOnControl, false) || swallowed) return;
     if (DialogCount() > 0 && !IsCurrentDialog(DialogId::TopDialog)) {
         LogIgnoredTouch();
         return;
@@ -504,9 +521,11 @@ void PlayerController::EndGame() {
     if (player) player->SetPlayCount(Util::SaturatingAdd(player->PlayCount(), 1));
     if (AppUtil::IS_PLAYER_WON) {
         engine::Services::Analytics().GameFinished(SCORE_WON);
-        if (player) player->SetLevelCount(Util::SaturatingAdd(player->LevelCount(), 1));
-        Manager::MoneyManager::blockDestroyMoney =
-            Util::SaturatingAdd<std::int64_t>(Manager::MoneyManager::blockDestroyMoney, CorrectedCoinInLevel);
+        const int level = player ? player->LevelCount() : currentStageNumber;
+        if (player) player->SetLevelCount(Util::SaturatingAdd(level, 1));
+        const double coinValue = Util::Parameter::Datas::GetCoinValue(level, currentStageNumber);
+        Manager::MoneyManager::blockDestroyMoney = Util::SaturatingAdd<std::int64_t>(
+            Manager::MoneyManager::blockDestroyMoney, static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue)));
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }

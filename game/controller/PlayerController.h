@@ -86,6 +86,7 @@ public:
     std::int32_t CorrectedCoinInLevel = 0;          // coins collected in this run
     std::int32_t BreakedGoalGateCounteInLevel = 0;  // gate floors broken inside the goal area
     engine::Ref<engine::SceneObject> currentStage;
+    int currentStageNumber = 1;  // which of the stages the run plays
     bool isOnNotBreakedFloor = false;  // the hold: resting on a gate floor or in a chainsaw
     bool isVibrating = false;          // the haptic lock
     float cameraAdjuster = 0.0f;       // camera height above the ball
@@ -170,6 +171,7 @@ private:
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
     int stepsWithFloorOutOfReach = 0;
+    bool touchBeganOnControl = false;  // the touch in progress belongs to a home-screen control
 };
 
 }  // namespace Vantrel::Controller

@@ -66,6 +66,10 @@ void FloorManager::deleteBase() {
     const std::string number = std::to_string(baseCount);
     engine::SceneObject* base = FirstNamed("base", std::string(BASE_LINE_PREFIX) + number);
     engine::SceneObject* checkpoint = engine::Find("checkpoint_" + number);
+    if (!base && !checkpoint) {
+        engine::Log::Warning("FloorManager: no base line or checkpoint " + number + " to delete; the turn stays at " + number);
+        return;
+    }
     if (!base || !checkpoint)
         engine::Log::Warning("FloorManager: base line or checkpoint " + number + " is missing; removing what is there");
     engine::Destroy(base);

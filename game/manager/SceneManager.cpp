@@ -15,7 +15,15 @@ std::chrono::system_clock::time_point NowToWholeSeconds() {
 void SceneManager::OnCreate() { KeepSingleInstanceAcrossSceneLoads(); }
 
 void SceneManager::OnStart() {
-    if (!HasInstalledAt()) SetInstalledAt();
+    if (!HasInstalledAt()) {
+        SetInstalledAt();
+        return;
+    }
+    const std::string text = EncryptedPlayerPrefs::LoadString(KEY_INSTALLED_AT, "");
+    if (Util::DateTimeText::ParseUtc(text)) return;
+    // Left as it is, every pause would count the reminders from now, for ever.
+    engine::Log::Warning("install date \"" + text + "\" does not read as yyyy/MM/dd HH:mm:ss; it becomes the current time");
+    SetInstalledAt();
 }
 
 void SceneManager::LoadScene(const std::string& sceneName) { engine::World::Current().LoadScene(sceneName); }

@@ -72,6 +72,15 @@ double Datas::GetOfflineReward(int level) {
     return ReadCell<double>(level, OFFLINE_REWARD_COLUMN, TextParse::Double, "a decimal number").value_or(0.0);
 }
 
+double Datas::GetCoinValue(int level, int stage) {
+    if (level == stage) return 1.0;
+    auto income = [](int row) { return ReadCell<double>(row, INCOME_COLUMN, TextParse::Double, "a decimal number"); };
+    const std::optional<double> atLevel = income(level);
+    const std::optional<double> atStage = income(stage);
+    if (!atLevel || !atStage || *atStage <= 0.0 || *atLevel <= 0.0) return 1.0;
+    return *atLevel / *atStage;
+}
+
 void Datas::Reset() { csvDatas.reset(); }
 
 }  // namespace Vantrel::Util::Parameter

@@ -17,6 +17,7 @@ public:
     static constexpr int COST_COLUMN = 1;
     static constexpr int HP_COLUMN = 3;
     static constexpr int OFFLINE_REWARD_COLUMN = 5;
+    static constexpr int INCOME_COLUMN = 6;
     static constexpr int LAST_HP_LEVEL = 998;
 
     // What it costs to go from `level` to the next.
@@ -31,6 +32,10 @@ public:
     static std::int32_t GetHpRate(int levelHp);
     // Offline reward per minute at an earning level.
     static double GetOfflineReward(int level);
+    // What one coin of `stage` is worth at `level`: 1 on the level's own stage; a stage played
+    // again later pays the later level's income (the income column) over its own, so the pay
+    // keeps rising with the level. 1 when either income cannot be read.
+    static double GetCoinValue(int level, int stage);
 
     // Forgets the table, so the next formula reads the asset again.
     static void Reset();

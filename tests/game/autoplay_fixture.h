@@ -45,7 +45,7 @@ protected:
     // The run lines of the output; a line of any other form fails the test.
     static std::vector<RunLine> RunLines(const std::string& out) {
         static const std::regex kLine(
-            R"(level=\d+ try=\d+ stage=\S+ result=(won|lost) humans_max=\d+ coins=\d+ goal_gates=\d+ frames=\d+ paid=-?\d+ play_frames=\d+ end_y=-?\d+\.\d)");
+            R"(level=\d+ try=\d+ stage=\S+ result=(won|lost) humans_max=\d+ coins=\d+ goal_gates=\d+ frames=\d+ paid=-?\d+ play_frames=\d+ end_y=-?\d+\.\d money=-?\d+ bought=\d+)");
         static const std::regex kField(R"((\w+)=(\S+))");
         std::vector<RunLine> lines;
         std::istringstream text(out);

@@ -71,13 +71,14 @@ TEST_F(AutoplayTest, TheCollectButtonTappedDecidesThePayment) {
 
 TEST_F(AutoplayTest, APowerLevelBoughtOnTheHomeScreenCountsInTheRunItStarts) {
     const std::string stage = WriteFile("rich.json", RichStage());
-    // Each home screen after the first buys one power level: the new starting human shows at
-    // once and the crowd is counted again when the run starts.
+    // The first run's 80 buy power level 2 (70) on the second home screen: the new starting
+    // human shows at once and the crowd is counted again when the run starts; 10 + 80 are short
+    // of level 3 (110) on the third.
     const struct {
         const char* buy;
         long secondRunHumans;
         long thirdRunHumans;
-    } cases[] = {{"none", 21, 21}, {"power", 22, 23}, {"speed", 21, 21}, {"earning", 21, 21}};
+    } cases[] = {{"none", 21, 21}, {"power", 22, 22}, {"speed", 21, 21}, {"earning", 21, 21}};
     for (const auto& c : cases) {
         const Outcome outcome = Autoplay({"--stage", stage, "--levels", "1-3", "--buy", c.buy});
         EXPECT_EQ(outcome.exitCode, 0) << c.buy << "\n" << outcome.err;
@@ -155,7 +156,7 @@ TEST_F(AutoplayTest, RefusesABadCommandLine) {
         {{"--levels", "5"}, "--levels: expected levels A-B with 1 <= A <= B <= 999, got \"5\""},
         {{"--levels", "2147483647-2147483647"}, "--levels: expected levels A-B with 1 <= A <= B <= 999"},
         {{"--collect", "x2"}, "--collect: expected x1 or x5, got \"x2\""},
-        {{"--buy", "gold"}, "--buy: expected power, speed, earning or none, got \"gold\""},
+        {{"--buy", "gold"}, "--buy: expected power, speed, earning, cheapest or none, got \"gold\""},
         {{"--skill", "pro"}, "--skill: expected expert or casual, got \"pro\""},
         {{"--tries", "0"}, "--tries: expected a whole number of runs, 1 or more, got \"0\""},
     };

@@ -60,6 +60,35 @@ TEST_F(OneClickTest, ShortPressesActOnceEachAndHoldsNever) {
     }
 }
 
+// Press n pairs with click n: a press released off the button leaves its length for the next
+// click. A short one lets that tap act; a long one drops it, and the rule acts again after.
+TEST_F(OneClickTest, PressReleasedOffTheButtonPairsWithTheNextTap) {
+    const struct {
+        const char* name;
+        float offHold;
+        int actedAfterOneTap;
+        int actedAfterTwoTaps;
+    } cases[] = {
+        {"ShortPressOff", 0.3f, 1, 2},
+        {"LongPressOff", 1.5f, 0, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine::SceneObject& holder = world->CreateObject(test.name, &top->GetTransform());
+        auto& fresh = holder.AddComponent<engine::Button>();
+        int count = 0;
+        ButtonExtensions::OnOneClick(fresh, [&count] { ++count; });
+        const engine::PointerEvent event;
+        fresh.OnPointerDown(event);
+        Frames(1, test.offHold);
+        fresh.OnPointerUp(event);  // released elsewhere: no click
+        Press(fresh, 0.2f);
+        EXPECT_EQ(count, test.actedAfterOneTap);
+        Press(fresh, 0.2f);
+        EXPECT_EQ(count, test.actedAfterTwoTaps);
+    }
+}
+
 TEST_F(OneClickTest, FingerTapOnTheScreenActs) {
     Tap(button->GetSceneObject());
     EXPECT_EQ(acted, 1);

@@ -156,4 +156,24 @@ TEST_F(DatasShippedTableTest, ValuesGrowSmoothlyWithTheLevel) {
     EXPECT_GT(Datas::GetOfflineReward(1), 0.0);
 }
 
+TEST_F(DatasTest, ARepeatedStagesCoinsAreWorthTheLaterLevelsIncome) {
+    UseAssets(assets);
+    const struct {
+        int level, stage;
+        double value;
+    } cases[] = {
+        {1, 1, 1.0},
+        {13, 13, 1.0},
+        {14, 1, Datas::GetCoinValue(14, 14) * (60.0 + 15 * 13) / 60.0},
+        {40, 7, (60.0 + 15 * 39) / (60.0 + 15 * 6)},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Datas::GetCoinValue(c.level, c.stage), c.value) << c.level << " " << c.stage;
+    EXPECT_GT(Datas::GetCoinValue(60, 13), Datas::GetCoinValue(30, 13)) << "the pay rises with the level";
+    EXPECT_TRUE(errors.empty());
+
+    UseSmallTable();  // no income column
+    EXPECT_DOUBLE_EQ(Datas::GetCoinValue(2, 1), 1.0);
+    EXPECT_FALSE(errors.empty());
+}
+
 }  // namespace

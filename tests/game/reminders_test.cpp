@@ -98,6 +98,18 @@ TEST_F(RemindersTest, AnUnreadableInstallDateReadsAsNow) {
     EXPECT_LE(abs(duration_cast<seconds>(system_clock::now() - parsed).count()), 2);
 }
 
+TEST_F(RemindersTest, AnUnreadableInstallDateIsRewrittenOnceAtStart) {
+    EncryptedPlayerPrefs::SaveString(SceneManager::KEY_INSTALLED_AT, "yesterday-ish");
+    Frames(1);
+    const std::string rewritten = EncryptedPlayerPrefs::LoadString(SceneManager::KEY_INSTALLED_AT, "");
+    const auto parsed = Vantrel::Util::DateTimeText::ParseUtc(rewritten);
+    ASSERT_TRUE(parsed) << rewritten;
+    EXPECT_LE(abs(duration_cast<seconds>(system_clock::now() - *parsed).count()), 2);
+    Frames(2);
+    EXPECT_EQ(SceneManager::Instance()->GetInstalledAt(), *parsed);
+    EXPECT_EQ(EncryptedPlayerPrefs::LoadString(SceneManager::KEY_INSTALLED_AT, ""), rewritten);
+}
+
 TEST_F(RemindersTest, DateTextsRoundTrip) {
     const auto moment = sys_days(year(2026) / 3 / 9) + hours(7) + minutes(5) + seconds(59);
     EXPECT_EQ(Vantrel::Util::DateTimeText::FormatUtc(moment), "2026/03/09 07:05:59");

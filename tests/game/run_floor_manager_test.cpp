@@ -84,6 +84,17 @@ TEST_F(FloorManagerTest, DeleteBaseDestroysLinesAndCheckpointsInNameOrder) {
     EXPECT_EQ(manager.getBase0num(), 2);
 }
 
+TEST_F(FloorManagerTest, DeleteBaseWithNothingToDeleteKeepsItsTurn) {
+    FloorManager& manager = StartFloorManager(nullptr);
+    manager.deleteBase();
+    engine::Ref<engine::SceneObject> line1 = &MakeBaseLine("base_line_1");
+    engine::Ref<engine::SceneObject> checkpoint1 = &world->CreateObject("checkpoint_1");
+    manager.deleteBase();
+    Frames(1);
+    EXPECT_FALSE(line1);
+    EXPECT_FALSE(checkpoint1);
+}
+
 TEST_F(FloorManagerTest, DeleteBlockRowHidesRowsInTurnAndWraps) {
     FloorManager& manager = StartFloorManager(nullptr);
     std::vector<engine::SceneObject*> rows;

@@ -42,3 +42,37 @@ TEST_F(TapConsumedTest, TapOnAHomeScreenControlDoesNotStartTheRun) {
     TapAt(kOpenScreen);
     EXPECT_TRUE(RunStarted());
 }
+
+// The tap rule drops a long press and one that slides off, but the touch still belonged to
+// the control and must not start the run.
+TEST_F(TapConsumedTest, TouchThatBeganOnAControlNeverStartsTheRun) {
+    const struct {
+        const char* name;
+        float holdSeconds;
+        bool slidesOff;
+    } cases[] = {
+        {"held a second", 1.0f, false},
+        {"held long", 1.25f, false},
+        {"slid off", 0.2f, true},
+        {"held long and slid off", 1.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& vibration = *Find<Vantrel::UI::ButtonVibration>(top);
+        const std::string before = Stored("KEY_ISVIBRATION");
+        const glm::vec2 control = Vantrel::UI::ScreenCentreOf(vibration.GetSceneObject());
+        world->GetInput().PointerDown(control);
+        Frames(1);
+        if (c.slidesOff) {
+            world->GetInput().PointerMove(kOpenScreen);
+            Frames(1);
+        }
+        world->GetInput().PointerUp(c.slidesOff ? kOpenScreen : control);
+        Frames(1, c.holdSeconds);
+        ASSERT_FALSE(RunStarted());  // else the home screen is gone
+        EXPECT_EQ(Stored("KEY_ISVIBRATION"), before);  // the control did not act either
+        EXPECT_FALSE(EncryptedPlayerPrefs::LoadBool("IS_BUTTON_TAP_TOP", false));
+    }
+    TapAt(kOpenScreen);
+    EXPECT_TRUE(RunStarted());
+}

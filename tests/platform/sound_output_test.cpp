@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/PrefsSettings.h"
 #include "tests/platform/VirtualDisplay.h"
+
+// Every allocation of this test program is counted, so a test can show that a call makes none.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -127,6 +141,26 @@ TEST_F(SoundOutputTest, EffectsAtEveryPitchAreHeardAndAnUnknownOneIsReportedOnce
     EXPECT_LT(heard.Peak(), 32767);  // nothing clips
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no_such_effect"), std::string::npos) << errors[0];
+}
+
+TEST_F(SoundOutputTest, PlayingEffectsAndDuckingTheMusicAllocateNothing) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    MixerAudio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const SoundEffect effects[] = {{"gate_gain", 3, 0, 12}, {"human_death", 6, -3, 3}, {"coin", 4}};
+    audio.LoadEffects(effects);
+    audio.PlayMusic("music_loop", 0.35f);
+    const long before = allocations.load();
+    for (int i = 0; i < 1000; ++i) {
+        audio.PlayEffect("human_death", 0.4f, i % 7 - 3);
+        audio.PlayEffect(i % 2 ? "gate_gain" : "coin", 0.6f, i % 13);
+        if (i % 100 == 0) audio.DuckMusic(0.5f);
+        audio.PlayMusic("music_loop", 0.35f);  // already playing: it carries on
+    }
+    audio.SetPaused(true);
+    audio.SetPaused(false);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The game program itself, played by its bot in the window, its sound written to a file.

@@ -27,14 +27,20 @@ Module.gatefallSyncStorage = function () {
   });
 };
 
-// The game's own work of each frame in milliseconds (the last 600), and when the first was drawn.
-Module.gatefallFrames = { firstFrameMs: 0, workMs: [] };
+// For the page's test: when the first frame was drawn, and of the last 600 frames the game's own
+// work and the time from the frame before, in milliseconds.
+Module.gatefallFrames = { firstFrameMs: 0, workMs: [], intervalMs: [], last: 0 };
 Module.gatefallFrameDone = function (workMs, first) {
   var frames = Module.gatefallFrames;
+  var now = performance.now();
   if (first) {
-    frames.firstFrameMs = performance.now();
+    frames.firstFrameMs = now;
     Module.setStatus('');
+  } else {
+    frames.intervalMs.push(now - frames.last);
   }
+  frames.last = now;
   frames.workMs.push(workMs);
   if (frames.workMs.length > 600) frames.workMs.shift();
+  if (frames.intervalMs.length > 600) frames.intervalMs.shift();
 };

@@ -3,6 +3,7 @@
 # to the system's headers in that prefix. Defines the targets the desktop build finds.
 set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
 set(GATEFALL_WEB_FLAGS -fexceptions)
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_compat.h")
 
 function(gatefall_web_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
@@ -25,7 +26,7 @@ gatefall_web_library(nlohmann_json::nlohmann_json)
 gatefall_web_library(glm::glm)
 gatefall_web_library(PkgConfig::BULLET LIBS BulletDynamics BulletCollision LinearMath)
 set_property(TARGET PkgConfig::BULLET APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/bullet")
-gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_ttf SDL2_image SDL2 freetype png16 z)
+gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype png16 z)
 set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/SDL2")
 set(SDL2_FOUND TRUE)
 
@@ -43,8 +44,13 @@ function(gatefall_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
+    # SDL's browser audio calls these from its JavaScript, where the linker does not see them
+    # (read from a file: their names start with $, which the shell would take).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js"
+                                                           "${web}/library_funcs.json")
 endfunction()
