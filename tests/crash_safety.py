@@ -46,10 +46,13 @@ def main():
             if not last:
                 time.sleep(chance.uniform(0.02, 0.6))
                 game.send_signal(signal.SIGKILL)
+                out, err = game.communicate(timeout=120)
             else:
-                time.sleep(0.5)
+                # The last start plays until its first run is booked, however loaded the machine.
+                out = game.stdout.readline()
                 game.terminate()
-            out, err = game.communicate(timeout=120)
+                rest, err = game.communicate(timeout=120)
+                out += rest
             loaded, reached = levels_reached(out)
             where = f"start {cycle + 1}"
             for word in ("not readable", "kept as", "does not open", "error"):
@@ -61,7 +64,7 @@ def main():
             if reached is not None:
                 promised = max(promised, reached)
             if last and loaded is None:
-                problems.append(f"{where}: no run was played within 0.5 s: {err.strip()[:300]}")
+                problems.append(f"{where}: no run was played: {err.strip()[:300]}")
         print(f"crash safety: {args.cycles} kills, level {promised} reached")
         for problem in problems:
             print("crash safety:", problem, file=sys.stderr)
