@@ -76,6 +76,56 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A frame of a run as the game frames it: the camera 4 above and 36 behind the ball, pitched
+// down 20 degrees, gates and coins below, and the crowd in the column the gates build above the
+// ball (0.85 up per human, shifted sideways by up to 4), so most of a big crowd is above the view.
+void BuildRun(engine::World& world, int humans) {
+    engine::SceneObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().fieldOfView = 55;
+    camera.GetTransform().SetPosition({0, 4, -36});
+    camera.GetTransform().SetEulerAngles({20, 0, 0});
+    world.CreateObject("Light").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
+    auto add = [&world](const char* mesh, glm::vec3 position, glm::vec4 color) -> engine::SceneObject& {
+        engine::SceneObject& object = world.CreateObject(mesh);
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.material = Colored(color);
+        return object;
+    };
+    add("Sphere", {0, 0, 0}, {1, 1, 1, 1});
+    for (int k = 1; k <= 4; ++k) {
+        add("GateFloor", {0, -12.0f * k, 0}, {0.95f, 0.35f, 0.3f, 1});
+        for (int i = 0; i < 5; ++i) add("Coin", {-4.0f + 2.0f * i, -12.0f * k + 6, 0}, {1, 1, 1, 1});
+    }
+    for (int i = 0; i < humans; ++i) {
+        const float shift = static_cast<float>((i * 37) % 81) / 10.0f - 4.0f;
+        engine::SceneObject& human = add("Human", {shift, 0.85f * static_cast<float>(i), 0}, {0.2f, 0.5f, 1, 1});
+        auto& animator = human.AddComponent<engine::Animator>();
+        animator.transitions = {{"StartRunning", "Running"}};
+        animator.SetTrigger("StartRunning");
+    }
+}
+
+void BM_RenderRun(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto desktop = engine::DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
+    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
+
+    engine::World world;
+    BuildRun(world, static_cast<int>(state.range(0)));
+    world.Frame(1.0f / 60);
+    for (auto _ : state) {
+        desktop->Draw(world);
+        glFinish();
+    }
+    state.counters["drawn"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
+    state.counters["draw_calls"] = desktop->GetRenderer().Stats().drawCalls;
+}
+BENCHMARK(BM_RenderRun)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 // The gathering alone, without OpenGL: walking the world into batches.
 void BM_BuildFrame(benchmark::State& state) {
     engine::World world;

@@ -104,6 +104,7 @@ void World::OnComponentAdded(SceneObject& object, Component& component) {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
+    ++componentsGeneration_;
     fixedSteppers_.push_back(&component);
     updaters_.push_back(&component);
     afterUpdaters_.push_back(&component);
@@ -359,6 +360,7 @@ void World::DestroyPending() {
     std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
     for (auto* list : {&components_, &fixedSteppers_, &updaters_, &afterUpdaters_})
         std::erase_if(*list, [](Component* c) { return c->IsDestroyPending(); });
+    ++componentsGeneration_;
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
     for (Component* c : deadComponents) {
         auto& list = c->GetSceneObject().components_;

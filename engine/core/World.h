@@ -50,15 +50,15 @@ public:
     SceneObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_)
-            if (auto* found = dynamic_cast<T*>(c); found && IsLive(*c)) return found;
+        for (Component* c : OfType<T>())
+            if (IsLive(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* c : components_)
-            if (auto* match = dynamic_cast<T*>(c); match && IsLive(*c)) found.push_back(match);
+        for (Component* c : OfType<T>())
+            if (IsLive(*c)) found.push_back(static_cast<T*>(c));
         return found;
     }
     // Every live object, in creation order (root and children alike).
@@ -123,6 +123,18 @@ private:
     void OnActiveChanged(SceneObject& object);
     void IndexTag(SceneObject& object, const std::string& oldTag);
     void Register(Component& component);
+    // The components of type T or derived from it, live or not, in creation order. Kept per
+    // type until a component comes or goes, so look-ups by type every frame walk only matches.
+    template <class T>
+    const std::vector<Component*>& OfType() const {
+        TypeList& list = typeLists_[std::type_index(typeid(T))];
+        if (list.generation == componentsGeneration_) return list.members;
+        list.members.clear();
+        for (Component* c : components_)
+            if (dynamic_cast<T*>(c)) list.members.push_back(c);
+        list.generation = componentsGeneration_;
+        return list.members;
+    }
     void RunPendingStarts();
     // Calls `hook` on the started, live components of `list`; those that do not implement it leave.
     void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit);
@@ -142,6 +154,12 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> afterUpdaters_;
     std::vector<Component*> pendingStart_;
+    struct TypeList {
+        std::uint64_t generation = 0;
+        std::vector<Component*> members;
+    };
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+    std::uint64_t componentsGeneration_ = 1;  // grows whenever components_ changes
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::unordered_map<std::string, std::map<std::uint64_t, SceneObject*>> tagIndex_;

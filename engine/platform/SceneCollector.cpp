@@ -21,6 +21,10 @@ namespace engine {
 namespace {
 
 constexpr float kOpaque = 0.999f;
+// Every primitive fits in a unit cube around its centre.
+constexpr float kPrimitiveRadius = 0.8661f;
+// Running limbs swing outside the model's resting bounds.
+constexpr float kPoseAllowance = 1.25f;
 constexpr float kParticleGlow = 0.35f;
 
 bool IsDrawn(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyPending(); }
@@ -54,6 +58,9 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
         frame.camera.view = ViewMatrix(frame.camera.position, frame.camera.rotation);
         frame.camera.projection = ProjectionMatrix(camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
         frame.camera.background = camera->backgroundColor;
+        view_.emplace(frame.camera.projection * frame.camera.view);
+    } else {
+        view_.reset();
     }
     if (auto* light = world.FindObjectOfType<Light>()) {
         frame.light.direction = light->GetTransform().Forward();
@@ -83,6 +90,7 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
     const BatchKey key{material.color.a < kOpaque, PrimitiveKind::Cube, frame.TextureId(material.texture)};
 
     if (auto primitive = PrimitiveByName(renderer.mesh)) {
+        if (!MaySee(model, kPrimitiveRadius)) return;
         frame.batches.Add({key.transparent, *primitive, key.texture}, Instance(model, material.color, material.emission));
         return;
     }
@@ -94,6 +102,7 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
         frame.batches.Add(key, Instance(model, material.color, material.emission));
         return;
     }
+    if (!MaySee(model, ModelRadius(parts))) return;
     const ModelPose pose = PoseOf(renderer.GetSceneObject());
     for (const ModelPart& part : parts) {
         const glm::vec4 color = PartColorValue(part.color, material.color);
@@ -101,6 +110,28 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
         frame.batches.Add({color.a < kOpaque, part.mesh, ownColor ? 0u : key.texture},
                           Instance(model * PartMatrix(part, pose), color, material.emission));
     }
+}
+
+bool SceneCollector::MaySee(const glm::mat4& model, float localRadius) const {
+    if (!view_) return true;
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return view_->MaySee(glm::vec3(model[3]), localRadius * scale);
+}
+
+// The radius around the model's centre that holds every part at rest, with room for its poses.
+float SceneCollector::ModelRadius(std::span<const ModelPart> parts) {
+    auto [found, added] = modelRadii_.try_emplace(parts.data(), 0.0f);
+    if (!added) return found->second;
+    float radius = 0.0f;
+    for (const ModelPart& part : parts) {
+        const glm::mat4 m = PartMatrix(part, {});
+        const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                                      glm::length(glm::vec3(m[2]))});
+        radius = std::max(radius, glm::length(glm::vec3(m[3])) + kPrimitiveRadius * scale);
+    }
+    found->second = radius * kPoseAllowance;
+    return found->second;
 }
 
 void SceneCollector::AddParticles(const ParticleEffect& effect, SceneFrame& frame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -71,6 +72,51 @@ TEST(FrameLoop, TimeReportsTheFrameAndTheFixedStep) {
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.06, 1e-6) << "headless, real time is the game clock";
     EXPECT_EQ(Time::FixedDelta(), 0.02f);
     EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+// Components that implement one hook and components that implement none, mixed: each hook
+// reaches exactly those that implement it, every frame, in the order they were added, also
+// after a component that implements nothing has been skipped and one has been destroyed.
+TEST(FrameLoop, EachHookReachesItsImplementersInOrderEveryFrame) {
+    World world;
+    std::vector<std::string> calls;
+    struct Journal : Component {
+        std::vector<std::string>* calls = nullptr;
+        std::string name;
+        void Write(const char* hook) { calls->push_back(name + "." + hook); }
+    };
+    struct Stepper : Journal {
+        void OnFixedStep() override { Write("step"); }
+    };
+    struct Updater : Journal {
+        void OnUpdate() override { Write("update"); }
+    };
+    struct Finisher : Journal {
+        void OnAfterUpdate() override { Write("after"); }
+    };
+    auto add = [&]<class T>(T& component, const char* name) -> T& {
+        component.calls = &calls;
+        component.name = name;
+        return component;
+    };
+    SceneObject& object = world.CreateObject("Object");
+    add(object.AddComponent<Journal>(), "idle");
+    add(object.AddComponent<Updater>(), "u1");
+    add(object.AddComponent<Stepper>(), "s");
+    Updater& doomed = add(object.AddComponent<Updater>(), "u2");
+    add(object.AddComponent<Finisher>(), "f");
+    add(object.AddComponent<Updater>(), "u3");
+    const std::vector<std::string> frame = {"s.step", "u1.update", "u2.update", "u3.update", "f.after"};
+    for (int i = 0; i < 3; ++i) {
+        calls.clear();
+        world.Frame(World::kFixedDelta);
+        EXPECT_EQ(calls, frame) << "frame " << i;
+    }
+    Destroy(&doomed);
+    world.Frame(World::kFixedDelta);
+    calls.clear();
+    world.Frame(World::kFixedDelta);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.step", "u1.update", "u3.update", "f.after"}));
 }
 
 TEST(FrameLoop, TargetFrameRateIsKeptForThePlatform) {

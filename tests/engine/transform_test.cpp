@@ -61,6 +61,27 @@ struct ReparentCase {
     glm::vec3 expectedWorld;
 };
 
+// Physics re-places a body only when code moved its transform; a setter given the value the
+// transform holds moves nothing, a different value does.
+TEST_F(TransformTest, SettingTheValueATransformHoldsIsNoMove) {
+    Transform& parent = New("parent");
+    parent.SetPosition({3, 1, 0});
+    Transform& child = New("child", &parent);
+    child.SetLocalPosition({1, 2, 3});
+    child.SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalScale({2, 2, 2});
+    const std::uint64_t moved = child.LastMoved();
+    child.SetLocalPosition({1, 2, 3});
+    child.SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalScale({2, 2, 2});
+    child.SetPosition(child.GetPosition());
+    child.SetRotation(child.GetRotation());
+    EXPECT_EQ(child.LastMoved(), moved);
+    child.SetPosition(child.GetPosition() + glm::vec3(0, 0.5f, 0));
+    EXPECT_GT(child.LastMoved(), moved);
+    ExpectNear(child.GetLocalPosition(), {1, 2.5f, 3}, "moved by half a unit");
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValuesAsAsked) {
     const ReparentCase cases[] = {
         {true, {-4, 0, 0}, {1, 0, 0}},

@@ -258,3 +258,40 @@ TEST_F(GateArithmeticTest, HumansKilledBeforeTheyStartStayDead) {
         EXPECT_EQ(LivingHumans(), c.after - 1);
     }
 }
+
+// A gate may ask for more humans than can fall at once: the count takes them all, at most
+// MAX_LIVING_HUMANS added ones fall, and the rest wait in reserve to replace the dying.
+TEST_F(GateArithmeticTest, HumansBeyondTheLivingLimitWaitInReserve) {
+    StartWithCrowd(15);
+    PassGate(MakeGate({0, 1000, 0}));
+    EXPECT_EQ(Count(), 15000);
+    EXPECT_EQ(GainLabel(), "+14985");
+    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS);
+
+    Frames(1);  // the added humans start, and so know the run
+    for (FallHumanController* human : Humans())
+        if (!human->isFirstHuman && !human->isHit) {
+            human->hitFloor();
+            break;
+        }
+    EXPECT_EQ(Count(), 14999);
+    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS) << "one from the reserve fell in";
+
+    // A subtraction takes from the reserve first, unseen.
+    PassGate(MakeGate({-4000, 0, 0}));
+    EXPECT_EQ(Count(), 10999);
+    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS);
+}
+
+TEST_F(GateArithmeticTest, GateNumbersAtTheEndsOf32BitsNeitherWrapNorHang) {
+    StartWithCrowd(3);
+    PassGate(MakeGate({0, 2147483647, 0}));
+    EXPECT_EQ(Count(), 2147483647);
+    PassGate(MakeGate({2147483647, 0, 0}));
+    EXPECT_EQ(Count(), 2147483647);
+    CalculateGateController& lowest = MakeGate({-2147483647 - 1, 0, 0});
+    Frames(1);
+    EXPECT_EQ(lowest.gateHP, 2147483647);
+    PassGate(lowest);
+    EXPECT_EQ(Count(), 0);
+}

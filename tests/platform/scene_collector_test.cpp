@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheCrowd) {
+    Camera::Main()->GetTransform().SetPosition({7, 8, -60});  // far enough back to see the whole crowd
     AddCrowd(100);
     Collect();
     const std::size_t batchesAt100 = frame.batches.BatchCount();
@@ -83,6 +84,37 @@ TEST_F(SceneCollectorTest, SeesWhatTheMainCameraSees) {
     EXPECT_EQ(frame.camera.position, glm::vec3(0, 0, -10));
     EXPECT_EQ(frame.camera.background, camera.backgroundColor);
     EXPECT_NEAR(frame.camera.projection[1][1], 1.0f / std::tan(glm::radians(20.0f)), 1e-4f);
+}
+
+// The camera at z -10 looks along +z with a 60 degree field of view: at z 0 it sees about
+// 5.8 up and down. A human there is drawn, one high above or behind the camera is not, and one
+// whose centre is just past the top edge still shows its feet.
+TEST_F(SceneCollectorTest, OnlyWhatMayShowIsDrawn) {
+    Camera::Main()->fieldOfView = 60.0f;
+    const std::size_t parts = FindModel("Human").size();
+    struct Case {
+        glm::vec3 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, true}, {{0, 40, 0}, false}, {{0, 0, -20}, false}, {{30, 0, 0}, false}, {{0, 6.0f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer& human = AddMesh("Human", Colored({1, 1, 1, 1}));
+        human.GetTransform().SetPosition(c.position);
+        Collect();
+        EXPECT_EQ(frame.batches.InstanceCount(), c.drawn ? parts : 0u)
+            << "a human at " << c.position.x << ", " << c.position.y << ", " << c.position.z;
+        world.Destroy(human.GetSceneObject());
+        world.Frame(1.0f / 60);
+    }
+    MeshRenderer& cube = AddMesh("Cube");
+    cube.GetTransform().SetPosition({0, 7.0f, 0});
+    Collect();
+    EXPECT_EQ(frame.batches.InstanceCount(), 0u);
+    cube.GetTransform().SetLocalScale({1, 3, 1});  // its lower edge now reaches into view
+    Collect();
+    EXPECT_EQ(frame.batches.InstanceCount(), 1u);
 }
 
 TEST_F(SceneCollectorTest, WithoutACameraNothingIsSeen) {

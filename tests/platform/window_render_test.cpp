@@ -221,6 +221,7 @@ TEST_F(WindowRenderTest, DrawCallsStayTheSameForABiggerCrowd) {
     std::string error;
     auto desktop = DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
     ASSERT_TRUE(desktop) << error;
+    Camera::Main()->GetTransform().SetPosition({0, 0, -40});  // far enough back to see the whole crowd
     auto addHumans = [this](int count) {
         for (int i = 0; i < count; ++i) {
             MeshRenderer& human = AddMesh("Human", {(i % 40) * 0.3f - 6, (i / 40) * 0.4f - 5, 0}, {0.2f, 0.5f, 1, 1});
