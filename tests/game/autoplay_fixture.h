@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,7 +22,7 @@ protected:
 
     AutoplayFixture() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(testing::TempDir()) / "gatefall-autoplay" / test->test_suite_name() / test->name();
+        folder = std::filesystem::path(testing::TempDir()) / ("gatefall-autoplay-" + std::to_string(::getpid())) / test->test_suite_name() / test->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
