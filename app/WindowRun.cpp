@@ -10,6 +10,7 @@
 #include "app/RunObserver.h"
 #include "app/RunTrace.h"
 #include "app/ScriptedInput.h"
+#include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -54,6 +55,7 @@ struct WindowSession {
     engine::World world;
     std::optional<ScriptedInput> script;  // scripted touches play in place of the bot
     std::optional<AutoplayBot> bot;
+    std::unique_ptr<StageOverride> stage;  // the stage file played in place of every level's own
     RunObserver observer;
     RunTrace trace;
     bool tracing = false;
@@ -68,11 +70,22 @@ std::unique_ptr<WindowSession> keptRunning;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
+    std::unique_ptr<StageOverride> stage;
+    if (options.stage) {
+        std::string error;
+        stage = StageOverride::Create(engine::Paths::AssetsFolder(), *options.stage, error);
+        if (!stage) {
+            engine::Log::Error(error);
+            return 1;
+        }
+        engine::Paths::SetAssetsFolder(stage->Folder());
+    }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
     if (!StartUpGame(options.seed, options.newProfile)) return 1;
 
     auto session = std::make_unique<WindowSession>(options);
+    session->stage = std::move(stage);
     if (!session->world.LoadSceneNow(options.scene)) {
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " +
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
