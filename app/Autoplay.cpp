@@ -28,16 +28,17 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-}  // namespace
-
 int LevelCount() {
     const auto* profile = GameView::Profile();
     return profile ? profile->LevelCount() : 0;
 }
 
+// The bot has played enough: the last level is won, or a level lost every run it was given.
 bool BotIsDone(const RunRecord& run, const Options& options) {
     return LevelCount() > options.lastLevel || (!run.won && run.attempt >= options.triesPerLevel);
 }
+
+}  // namespace
 
 int RunAutoplay(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);

@@ -1,9 +1,9 @@
 #include "app/WindowRun.h"
 
+#include <cstdio>
+#include <memory>
 #include <optional>
-#include <string>
 
-#include "app/Autoplay.h"
 #include "app/AutoplayBot.h"
 #include "app/GameStartup.h"
 #include "app/GameView.h"
@@ -25,33 +25,60 @@ namespace app {
 #if defined(GATEFALL_HAS_WINDOW)
 const bool kWindowAvailable = true;
 
+namespace {
+
+// What a window run keeps while the game runs: the world, the bot or the scripted touches,
+// and the watchers that print a line per finished run (as the autoplay does) and write the trace.
+struct WindowSession {
+    explicit WindowSession(const Options& options) : world(!options.screenshot) {}
+
+    // Before each frame, with the state the last one left.
+    void BeforeFrame() {
+        const GameView::Snapshot state = GameView::Take();
+        observer.Observe(frame, state);
+        for (const RunRecord& run : observer.TakeCompleted()) {
+            std::printf("%s\n", run.Line().c_str());
+            std::fflush(stdout);
+        }
+        if (tracing) {
+            trace.Write(frame, state);
+            trace.Flush();
+        }
+        if (script)
+            script->Apply(frame, world.GetInput());
+        else if (bot)
+            bot->BeforeFrame(state);
+        ++frame;
+    }
+
+    // A screenshot runs on the game's own clock, so the same frames give the same picture.
+    engine::World world;
+    std::optional<ScriptedInput> script;  // scripted touches play in place of the bot
+    std::optional<AutoplayBot> bot;
+    RunObserver observer;
+    RunTrace trace;
+    bool tracing = false;
+    long long frame = 0;
+};
+
+// In a browser RunApp returns while the page goes on running the world: the session then
+// lives as long as the program.
+std::unique_ptr<WindowSession> keptRunning;
+
+}  // namespace
+
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
     if (std::string error; options.stage && !StageOverride::Apply(*options.stage, error)) {
         engine::Log::Error(error);
         return 1;
     }
-    std::optional<ScriptedInput> script;
-    if (options.input) {
-        auto load = ScriptedInput::Load(*options.input);
-        if (!load) {
-            engine::Log::Error(load.error);
-            return 1;
-        }
-        script = std::move(load.script);
-    }
-    RunTrace trace;
-    if (options.trace && !trace.Open(*options.trace)) {
-        engine::Log::Error(trace.Error());
-        return 1;
-    }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
     if (!StartUpGame(options.seed, options.newProfile)) return 1;
 
-    // A screenshot runs on the game's own clock, so the same frames give the same picture.
-    engine::World world(!options.screenshot);
-    if (!world.LoadSceneNow(options.scene)) {
+    auto session = std::make_unique<WindowSession>(options);
+    if (!session->world.LoadSceneNow(options.scene)) {
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " +
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
         return 1;
@@ -59,30 +86,31 @@ int RunWindow(const Options& options) {
     // Before the first frame, so the first scene start already plays the raised level.
     if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
         profile->SetLevelCount(options.firstLevel);
+    if (options.trace) {
+        if (!session->trace.Open(*options.trace)) {
+            engine::Log::Error(session->trace.Error());
+            return 1;
+        }
+        session->tracing = true;
+    }
+    if (options.input) {
+        auto load = ScriptedInput::Load(*options.input);
+        if (!load) {
+            engine::Log::Error(load.error);
+            return 1;
+        }
+        session->script = std::move(load.script);
+    } else if (options.autoplay) {
+        session->bot.emplace(session->world.GetInput(), options);
+    }
     engine::AppOptions app;
     if (options.screenshot) app.screenshot = *options.screenshot;
     app.frames = options.frames;
-    std::optional<AutoplayBot> bot;
-    // Once the bot has played enough, the mouse has the game to itself.
-    bool botDone = LevelCount() > options.lastLevel;
-    RunObserver observer;
-    if (script) {
-        app.beforeFrame = [&script, frame = 0LL](engine::World& w) mutable { script->Apply(frame++, w.GetInput()); };
-    } else if (options.autoplay) {
-        bot.emplace(world.GetInput(), options);
-        app.beforeFrame = [&bot, &botDone](engine::World&) {
-            if (!botDone) bot->BeforeFrame(GameView::Take());
-        };
-    }
-    if (options.trace || bot) {
-        app.afterFrame = [&, frame = 0LL](engine::World&) mutable {
-            const GameView::Snapshot state = GameView::Take();
-            if (options.trace) trace.Write(frame, state);
-            observer.Observe(frame++, state);
-            for (const RunRecord& run : observer.TakeCompleted()) botDone = botDone || BotIsDone(run, options);
-        };
-    }
-    return engine::RunApp(world, app);
+    app.beforeFrame = [running = session.get()](engine::World&) { running->BeforeFrame(); };
+    const int code = engine::RunApp(session->world, app);
+    if (code != engine::kAppStillRunning) return code;
+    keptRunning = std::move(session);
+    return 0;
 }
 #else
 const bool kWindowAvailable = false;

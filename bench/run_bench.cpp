@@ -2,8 +2,9 @@
 // slabs (its one fixed step, the physics, every component), against BM_RawBulletRun/N, the same
 // bodies, shapes, layout, pushes and pose write-back done by Bullet alone. BM_GateBurst: a crowd of 500
 // passing a x10 gate and the second after it, against one raw SQLite commit per added human and
-// the 16.7 ms of a frame at 60 per second. BM_LevelSim: stage 1 played from the first touch to the
-// result dialog, game time against wall time.
+// the 16.7 ms of a frame at 60 per second. BM_LevelSimCrowd: a crowd of N held for 20 s of game
+// time. BM_LevelSim: stage 1 played from the first touch to the result dialog, game time against
+// wall time.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -299,6 +300,31 @@ void BM_GateBurst(benchmark::State& state) {
     state.counters["commit_us"] = commit * 1e6;
 }
 BENCHMARK(BM_GateBurst)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// A stage that holds a crowd of N for 20 s of game time: the run starts, the course gives way
+// to trigger slabs every 10 units, and N humans fall in the column the gates build, frame after
+// frame at 60 per second. Counter x_realtime: game time against wall time.
+void BM_LevelSimCrowd(benchmark::State& state) {
+    constexpr double GAME_SECONDS = 20;
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        BenchGame game(1);
+        if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
+        game.StartRun();
+        game.ClearCourse();
+        game.AddSlabs();
+        game.AddHumans(static_cast<int>(state.range(0)) - game.Profile().CurrentOwnDiskCount());
+        const double startTime = game.World().GameTime();
+        const auto start = Clock::now();
+        while (game.World().GameTime() - startTime < GAME_SECONDS) game.Frame();
+        const double wall = Seconds(Clock::now() - start);
+        state.SetIterationTime(wall);
+        gameSeconds += game.World().GameTime() - startTime;
+        wallSeconds += wall;
+    }
+    state.counters["x_realtime"] = gameSeconds / wallSeconds;
+}
+BENCHMARK(BM_LevelSimCrowd)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Stage 1 from the first touch to the result dialog: a tap starts the run, then a finger drags
 // the player object over the left lane and stays there.

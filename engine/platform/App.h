@@ -20,8 +20,6 @@ struct AppOptions {
     int frames = 60;
     // Runs before each frame of the world (a bot's touches, scripted input).
     std::function<void(World&)> beforeFrame;
-    // Runs after each frame of the world (a trace of what the frame did).
-    std::function<void(World&)> afterFrame;
 };
 
 // RunApp's answer when no window can be opened (no display, no OpenGL 3.3 or WebGL 2).

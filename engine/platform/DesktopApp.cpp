@@ -83,7 +83,6 @@ int RunApp(World& world, const AppOptions& options) {
         if (!paused || pauseToDeliver) {
             if (options.beforeFrame) options.beforeFrame(world);
             world.Frame(dt);
-            if (options.afterFrame) options.afterFrame(world);
             pauseToDeliver = false;
         }
         if (paused)

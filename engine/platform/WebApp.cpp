@@ -33,12 +33,10 @@ double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
 // Everything the page's frames need; it lives as long as the page.
 struct Page {
-    Page(World& w, const AppOptions& options)
-        : world(w), beforeFrame(options.beforeFrame), afterFrame(options.afterFrame) {}
+    Page(World& w, const AppOptions& options) : world(w), beforeFrame(options.beforeFrame) {}
 
     World& world;
     std::function<void(World&)> beforeFrame;
-    std::function<void(World&)> afterFrame;
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<EventPump> pump;
     std::unique_ptr<WebTouch> touch;
@@ -54,7 +52,6 @@ void RunWorldFrame(Page& page) {
     page.last = start;
     if (page.beforeFrame) page.beforeFrame(page.world);
     page.world.Frame(dt);
-    if (page.afterFrame) page.afterFrame(page.world);
 }
 
 // The page's test reads how long the game's own work takes a frame, and when the first was drawn.

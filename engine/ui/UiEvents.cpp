@@ -41,10 +41,12 @@ void Deliver(SceneObject& target, F&& deliver) {
 
 const Graphic* UiEvents::Raycast(glm::vec2 screenPoint) const {
     const auto canvases = RootCanvasesBackToFront(canvases_);
-    for (const Canvas* canvas : std::views::reverse(canvases)) {
-        const auto graphics = GraphicsBackToFront(*canvas);
-        for (const Graphic* graphic : std::views::reverse(graphics))
-            if (graphic->HitTest(screenPoint)) return graphic;
+    // Front to back. Reverse iterators rather than views::reverse, which clang 14 cannot
+    // compile with this standard library.
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const auto graphics = GraphicsBackToFront(**canvas);
+        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+            if ((*graphic)->HitTest(screenPoint)) return *graphic;
     }
     return nullptr;
 }

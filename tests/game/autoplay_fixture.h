@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,19 +22,11 @@ protected:
 
     AutoplayFixture() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps two checkouts' suites, run at the same time, out of each other's way.
-        folder = std::filesystem::path(testing::TempDir()) / ("gatefall-autoplay-" + std::to_string(::getpid())) /
-                 test->test_suite_name() / test->name();
+        folder = std::filesystem::path(testing::TempDir()) / ("gatefall-autoplay-" + std::to_string(::getpid())) / test->test_suite_name() / test->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
-    ~AutoplayFixture() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        // The suite's and the process's folders go once they are empty.
-        std::filesystem::remove(folder.parent_path(), ignored);
-        std::filesystem::remove(folder.parent_path().parent_path(), ignored);
-    }
+    ~AutoplayFixture() override { std::filesystem::remove_all(folder); }
 
     // A file of the test's folder with `text` in it.
     std::string WriteFile(const std::string& name, const std::string& text) const {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
 #include "engine/prefs/Preferences.h"
 #include "game/manager/PlayerDataManager.h"
 #include "game/manager/TutorialManager.h"
@@ -84,4 +90,39 @@ TEST_F(ProfileTest, TutorialStagesReadTheirFlags) {
     EncryptedPlayerPrefs::SaveString("IS_SECOND_PLAY", "True");
     EXPECT_FALSE(Vantrel::Manager::TutorialManager::IsFirstPlay());
     EXPECT_TRUE(Vantrel::Manager::TutorialManager::IsSecondPlay());
+}
+
+// A tampered or broken save must not freeze the game: every loaded value is moved into the range
+// the game plays with, and each move is one line of the log.
+TEST_F(ProfileTest, SavedValuesOutsideTheirRangeAreClampedWithOneLogLineEach) {
+    struct Case {
+        const char* key;
+        const char* saved;
+        std::int64_t (*read)(const Player&);
+        std::int64_t loaded;
+    };
+    const Case cases[] = {
+        {"POWER_LEVEL", "2147483647", [](const Player& p) -> std::int64_t { return p.LevelPower(); }, 999},
+        {"POWER_LEVEL", "-3", [](const Player& p) -> std::int64_t { return p.LevelPower(); }, 1},
+        {"HP_LEVEL", "0", [](const Player& p) -> std::int64_t { return p.LevelHp(); }, 1},
+        {"EARNING_LEVEL", "5000", [](const Player& p) -> std::int64_t { return p.LevelEarning(); }, 999},
+        {"CURRENT_MONEY", "-50", [](const Player& p) -> std::int64_t { return p.Money(); }, 0},
+        {"LEVEL_COUNT", "-2147483648", [](const Player& p) -> std::int64_t { return p.LevelCount(); }, 1},
+        {"PLAY_COUNT", "0", [](const Player& p) -> std::int64_t { return p.PlayCount(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.saved);
+        world = std::make_unique<engine::World>();
+        engine::Preferences::Install(nullptr);
+        EncryptedPlayerPrefs::SaveString(c.key, c.saved);
+        std::vector<std::string> errors;
+        engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        const Player& player = LoadProfile();
+        engine::Log::SetSink(nullptr);
+        EXPECT_EQ(c.read(player), c.loaded);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string(c.key) + " " + c.saved + " is outside"), std::string::npos) << errors[0];
+    }
 }

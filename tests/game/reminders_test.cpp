@@ -114,7 +114,10 @@ TEST_F(RemindersTest, DateTextsRoundTrip) {
     const auto moment = sys_days(year(2026) / 3 / 9) + hours(7) + minutes(5) + seconds(59);
     EXPECT_EQ(Vantrel::Util::DateTimeText::FormatUtc(moment), "2026/03/09 07:05:59");
     EXPECT_EQ(Vantrel::Util::DateTimeText::ParseUtc("2026/03/09 07:05:59"), moment);
-    for (const char* bad : {"", "2026/13/01 00:00:00", "2026/02/30 10:00:00", "2026/03/09 25:00:00", "2026/03/09"})
+    EXPECT_TRUE(Vantrel::Util::DateTimeText::ParseUtc("2261/12/31 23:59:59"));
+    // The clock holds nanoseconds since 1970 in 64 bits: later years would wrap.
+    for (const char* bad : {"", "2026/13/01 00:00:00", "2026/02/30 10:00:00", "2026/03/09 25:00:00", "2026/03/09",
+                            "2262/04/12 00:00:00", "9999/12/31 23:59:59", "1969/12/31 23:59:59"})
         EXPECT_FALSE(Vantrel::Util::DateTimeText::ParseUtc(bad)) << bad;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,7 +106,7 @@ private:
         namespace fs = std::filesystem;
         const fs::path real = GATEFALL_ASSETS_DIR;
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() / ("gatefall_ui_" + std::string(test->test_suite_name()) + "_" + test->name());
+        assets = fs::temp_directory_path() / ("gatefall_ui_" + std::to_string(::getpid()) + "_" + std::string(test->test_suite_name()) + "_" + test->name());
         fs::remove_all(assets);
         fs::create_directories(assets / "Prefabs" / "Stages");
         fs::create_directories(assets / "Scenes");
