@@ -33,11 +33,6 @@ int LevelCount() {
     return profile ? profile->LevelCount() : 0;
 }
 
-// The bot has played enough: the last level is won, or a level lost every run it was given.
-bool BotIsDone(const RunRecord& run, const Options& options) {
-    return LevelCount() > options.lastLevel || (!run.won && run.attempt >= options.triesPerLevel);
-}
-
 }  // namespace
 
 int RunAutoplay(const Options& options) {
@@ -83,7 +78,7 @@ int RunAutoplay(const Options& options) {
             std::fflush(stdout);
             lastProgress = frame;
             lastProgressTime = now;
-            done = done || (bot && BotIsDone(run, options));
+            done = done || (bot && bot->IsDone(run));
         }
         if (script && frame >= script->LastFrame() && !observer.InRun()) done = true;
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)

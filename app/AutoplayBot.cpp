@@ -70,7 +70,15 @@ AutoplayBot::AutoplayBot(engine::InputState& input, const Options& options)
       collect_(options.collect),
       buy_(options.buy),
       skill_(options.skill),
+      lastLevel_(options.lastLevel),
+      triesPerLevel_(options.triesPerLevel),
       hand_(options.seed.value_or(0)) {}
+
+bool AutoplayBot::IsDone(const RunRecord& run) const {
+    const auto* profile = GameView::Profile();
+    const int levelCount = profile ? profile->LevelCount() : 0;
+    return levelCount > lastLevel_ || (!run.won && run.attempt >= triesPerLevel_);
+}
 
 void AutoplayBot::BeforeFrame(const GameView::Snapshot& state) {
     if (state.isPlaying && !state.isGameOver) {

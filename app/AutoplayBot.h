@@ -5,6 +5,7 @@
 #include "app/Finger.h"
 #include "app/GameView.h"
 #include "app/Options.h"
+#include "app/RunRecord.h"
 
 namespace app {
 
@@ -23,6 +24,10 @@ public:
     // Before every frame, with the state the last frame left.
     void BeforeFrame(const GameView::Snapshot& state);
 
+    // The bot has played enough once this run is booked: the last level is won, or a level
+    // lost every run it was given.
+    bool IsDone(const RunRecord& run) const;
+
 private:
     void Steer();
     void OnHomeScreen();
@@ -33,6 +38,8 @@ private:
     CollectChoice collect_;
     UpgradeChoice buy_;
     Skill skill_;
+    int lastLevel_;
+    int triesPerLevel_;
     CasualHand hand_;
     int waitFrames_ = 0;
     glm::vec2 steeringOrigin_{0.0f};

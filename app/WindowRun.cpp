@@ -39,6 +39,8 @@ struct WindowSession {
         for (const RunRecord& run : observer.TakeCompleted()) {
             std::printf("%s\n", run.Line().c_str());
             std::fflush(stdout);
+            // Once the bot has played what it was asked, the mouse plays on.
+            if (bot && bot->IsDone(run)) bot.reset();
         }
         if (tracing) {
             trace.Write(frame, state);

@@ -130,6 +130,22 @@ TEST_F(GameWindowTest, WindowPlaysAStageFileWithScriptedTouchesAndTracesIt) {
     EXPECT_TRUE(gained) << "the stage file's +20 gate was passed";
 }
 
+// In the window the bot plays the runs --tries gives a level, then leaves the game to the mouse.
+TEST_F(GameWindowTest, TheBotStopsAfterTheTriesItWasGiven) {
+    const std::string stage = Write("lose.json", StageWithGates(R"("AdditionGateNumber": -1)"));
+    const auto lines = folder / "runs.txt";
+    // 900 frames hold three lost runs of this stage.
+    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" + (folder / "tries.png").string() +
+                                "' --frames 900 --autoplay --tries 2 --seed 7 --stage '" + stage + "' --data-dir '" +
+                                (folder / "tries-data").string() + "' > '" + lines.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
+    std::ifstream printed(lines);
+    int runs = 0;
+    for (std::string line; std::getline(printed, line);) runs += line.rfind("level=1 ", 0) == 0;
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(GameWindowTest, ACrowdOf200ReadsAsAMassOfHumans) {
     // One human through +199 is 200; 1.5 s after the gate they have risen round the ball.
     const PngImage run = UnsteeredRun("crowd", R"("AdditionGateNumber": 199)", 150);
