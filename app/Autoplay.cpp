@@ -42,13 +42,7 @@ bool BotIsDone(const RunRecord& run, const Options& options) {
 
 int RunAutoplay(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
-    std::unique_ptr<StageOverride> stage;
-    if (options.stage) {
-        std::string error;
-        stage = StageOverride::Create(engine::Paths::AssetsFolder(), *options.stage, error);
-        if (!stage) return Fail(error);
-        engine::Paths::SetAssetsFolder(stage->Folder());
-    }
+    if (std::string error; options.stage && !StageOverride::Apply(*options.stage, error)) return Fail(error);
     std::optional<ScriptedInput> script;
     if (options.input) {
         auto load = ScriptedInput::Load(*options.input);

@@ -1,12 +1,16 @@
 #include "app/HeadlessRun.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/GameStartup.h"
-
+#include "app/GameView.h"
+#include "app/RunTrace.h"
+#include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "game/model/Player.h"
 
 namespace app {
 namespace {
@@ -15,6 +19,15 @@ constexpr float kFrameSeconds = 1.0f / 60;
 
 int RunHeadless(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
+    if (std::string error; options.stage && !StageOverride::Apply(*options.stage, error)) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    RunTrace trace;
+    if (options.trace && !trace.Open(*options.trace)) {
+        engine::Log::Error(trace.Error());
+        return 1;
+    }
     if (!StartUpGame(options.seed, options.newProfile)) return 1;
 
     engine::World world;
@@ -23,7 +36,13 @@ int RunHeadless(const Options& options) {
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " + file.string());
         return 1;
     }
-    for (int i = 0; i < options.frames; ++i) world.Frame(kFrameSeconds);
+    // Before the first frame, so the first scene start already plays the raised level.
+    if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
+        profile->SetLevelCount(options.firstLevel);
+    for (int i = 0; i < options.frames; ++i) {
+        world.Frame(kFrameSeconds);
+        if (options.trace) trace.Write(i, GameView::Take());
+    }
     std::printf("%s: %d frames, %.2f s of game time\n", options.scene.c_str(), options.frames, world.GameTime());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace app {
 namespace {
@@ -77,7 +78,7 @@ const OptionRule kOptions[] = {
          o.autoplay = true;
          return std::nullopt;
      }},
-    {"--levels", "A-B", "autoplay: from level A (raised to it) until level B is won (default 1-13)",
+    {"--levels", "A-B", "start at level A (raised to it); the bot plays until level B is won (default 1-13)",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          const auto dash = value.find('-');
          const auto first = ParseNumber<int>(value.substr(0, dash));
@@ -121,7 +122,7 @@ const OptionRule kOptions[] = {
          o.triesPerLevel = *tries;
          return std::nullopt;
      }},
-    {"--stage", "FILE", "autoplay: play this stage file in place of every level's own",
+    {"--stage", "FILE", "play this stage file in place of every level's own",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          if (value.empty()) return "a stage file";
          o.stage = std::filesystem::path(value);
@@ -146,6 +147,33 @@ const OptionRule kOptions[] = {
      }},
 };
 
+// Options that only some modes read; given elsewhere they would be silently ignored.
+struct ModeRule {
+    std::string_view name;
+    bool (*applies)(const Options&);
+    std::string_view where;  // the modes that read it
+};
+
+bool Autoplays(const Options& o) { return o.autoplay; }
+
+const ModeRule kModeRules[] = {
+    {"--collect", Autoplays, "with --autoplay (the bot's choice)"},
+    {"--buy", Autoplays, "with --autoplay (the bot's choice)"},
+    {"--skill", Autoplays, "with --autoplay (the bot's choice)"},
+    {"--tries", Autoplays, "with --autoplay (the bot's choice)"},
+    {"--screenshot", [](const Options& o) { return !o.headless; }, "in the window, not with --headless"},
+    {"--frames", [](const Options& o) { return o.screenshot || (o.headless && !o.autoplay && !o.input); },
+     "with --screenshot or with --headless --scene (the window and the autoplay run until they are done)"},
+};
+
+// Why an option given cannot work with the others; empty when they all fit.
+std::string ModeConflict(const Options& options, const std::vector<std::string_view>& given) {
+    for (const ModeRule& rule : kModeRules)
+        if (std::ranges::find(given, rule.name) != given.end() && !rule.applies(options))
+            return std::string(rule.name) + " works only " + std::string(rule.where);
+    return {};
+}
+
 const OptionRule* FindOption(std::string_view name) {
     for (const OptionRule& rule : kOptions)
         if (rule.name == name) return &rule;
@@ -156,6 +184,7 @@ const OptionRule* FindOption(std::string_view name) {
 
 ParsedOptions ParseOptions(std::span<const char* const> arguments) {
     ParsedOptions parsed;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const OptionRule* rule = FindOption(argument);
@@ -163,6 +192,7 @@ ParsedOptions ParseOptions(std::span<const char* const> arguments) {
             parsed.error = "unknown option \"" + std::string(argument) + "\"";
             return parsed;
         }
+        given.push_back(rule->name);
         std::string_view value;
         if (!rule->valueName.empty()) {
             if (i + 1 == arguments.size()) {
@@ -176,6 +206,7 @@ ParsedOptions ParseOptions(std::span<const char* const> arguments) {
             return parsed;
         }
     }
+    parsed.error = ModeConflict(parsed.options, given);
     return parsed;
 }
 

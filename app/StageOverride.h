@@ -1,27 +1,14 @@
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace app {
 
-// The game's assets folder with one stage file standing in for every level's stage: a
-// temporary folder of links to the real assets in which each "Prefabs/Stages/Stage_N" is
-// `stage`. The folder goes with this object.
-class StageOverride {
-public:
-    // Null, with `error` set, when `stage` is not a readable file or the folder cannot be made.
-    static std::unique_ptr<StageOverride> Create(const std::filesystem::path& assets,
-                                                 const std::filesystem::path& stage, std::string& error);
-    ~StageOverride();
-    StageOverride(const StageOverride&) = delete;
-    StageOverride& operator=(const StageOverride&) = delete;
-
-    const std::filesystem::path& Folder() const { return folder_; }
-
-private:
-    explicit StageOverride(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path folder_;
-};
+// One stage file standing in for every level's stage ("Prefabs/Stages/Stage_N"), read from
+// where it lies, so every error about it names that file.
+namespace StageOverride {
+// False, with `error` set, when `stage` is not a readable file.
+bool Apply(const std::filesystem::path& stage, std::string& error);
+}  // namespace StageOverride
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/RunObserver.h"
 #include "app/RunTrace.h"
 #include "app/ScriptedInput.h"
+#include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -68,6 +69,10 @@ std::unique_ptr<WindowSession> keptRunning;
 
 int RunWindow(const Options& options) {
     if (options.dataDir) engine::Paths::SetDataFolder(*options.dataDir);
+    if (std::string error; options.stage && !StageOverride::Apply(*options.stage, error)) {
+        engine::Log::Error(error);
+        return 1;
+    }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
     if (!StartUpGame(options.seed, options.newProfile)) return 1;

@@ -26,6 +26,22 @@ engine::MaterialRef Colored(glm::vec4 color) {
     return material;
 }
 
+engine::SceneObject& AddMesh(engine::World& world, const char* mesh, glm::vec3 position, glm::vec4 color) {
+    engine::SceneObject& object = world.CreateObject(mesh);
+    object.GetTransform().SetPosition(position);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material = Colored(color);
+    return object;
+}
+
+// A human as the game draws it: running from its first frame.
+void AddRunner(engine::World& world, glm::vec3 position, glm::vec4 shirt) {
+    auto& animator = AddMesh(world, "Human", position, shirt).AddComponent<engine::Animator>();
+    animator.transitions = {{"StartRunning", "Running"}};
+    animator.SetTrigger("StartRunning");
+}
+
 // A stretch of course: a camera, a light, a gate floor with its label, coins, and the crowd.
 void BuildCourse(engine::World& world, int humans) {
     engine::SceneObject& camera = world.CreateObject("Main Camera");
@@ -35,45 +51,35 @@ void BuildCourse(engine::World& world, int humans) {
     camera.GetTransform().SetEulerAngles({12, 0, 0});
     world.CreateObject("Light").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
 
-    auto add = [&world](const char* mesh, glm::vec3 position, glm::vec4 color) -> engine::SceneObject& {
-        engine::SceneObject& object = world.CreateObject(mesh);
-        object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.material = Colored(color);
-        return object;
-    };
-    add("GateFloor", {0, -6, 0}, {0.95f, 0.35f, 0.3f, 1});
+    AddMesh(world, "GateFloor", {0, -6, 0}, {0.95f, 0.35f, 0.3f, 1});
     engine::SceneObject& label = world.CreateObject("HpText");
     label.GetTransform().SetPosition({0, -6, -1.8f});
     label.AddComponent<engine::RichText>().text = "250";
-    for (int i = 0; i < 5; ++i) add("Coin", {-4.0f + 2.0f * i, 6, 0}, {1, 1, 1, 1});
+    for (int i = 0; i < 5; ++i) AddMesh(world, "Coin", {-4.0f + 2.0f * i, 6, 0}, {1, 1, 1, 1});
     const std::array<glm::vec4, 4> shirts = {{{0.2f, 0.5f, 1, 1}, {1, 0.4f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {1, 0.8f, 0.2f, 1}}};
-    for (int i = 0; i < humans; ++i) {
-        engine::SceneObject& human =
-            add("Human", {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f}, shirts[static_cast<std::size_t>(i) % 4]);
-        auto& animator = human.AddComponent<engine::Animator>();
-        animator.transitions = {{"StartRunning", "Running"}};
-        animator.SetTrigger("StartRunning");
-    }
+    for (int i = 0; i < humans; ++i)
+        AddRunner(world, {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f}, shirts[static_cast<std::size_t>(i) % 4]);
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+// Draws the world that `build` lays out, one finished frame at a time, as the game presents them.
+void DrawFrames(benchmark::State& state, void (*build)(engine::World&, int)) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     auto desktop = engine::DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
     if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
 
     engine::World world;
-    BuildCourse(world, static_cast<int>(state.range(0)));
+    build(world, static_cast<int>(state.range(0)));
     world.Frame(1.0f / 60);
     for (auto _ : state) {
         desktop->Draw(world);
-        glFinish();  // one frame at a time, as the game presents them
+        glFinish();
     }
     state.counters["draw_calls"] = desktop->GetRenderer().Stats().drawCalls;
-    state.counters["instances"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
+    state.counters["drawn"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
 }
+
+void BM_RenderFrame(benchmark::State& state) { DrawFrames(state, BuildCourse); }
 BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A frame of a run as the game frames it: the camera 4 above and 36 behind the ball, pitched
@@ -86,44 +92,18 @@ void BuildRun(engine::World& world, int humans) {
     camera.GetTransform().SetPosition({0, 4, -36});
     camera.GetTransform().SetEulerAngles({20, 0, 0});
     world.CreateObject("Light").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
-    auto add = [&world](const char* mesh, glm::vec3 position, glm::vec4 color) -> engine::SceneObject& {
-        engine::SceneObject& object = world.CreateObject(mesh);
-        object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.material = Colored(color);
-        return object;
-    };
-    add("Sphere", {0, 0, 0}, {1, 1, 1, 1});
+    AddMesh(world, "Sphere", {0, 0, 0}, {1, 1, 1, 1});
     for (int k = 1; k <= 4; ++k) {
-        add("GateFloor", {0, -12.0f * k, 0}, {0.95f, 0.35f, 0.3f, 1});
-        for (int i = 0; i < 5; ++i) add("Coin", {-4.0f + 2.0f * i, -12.0f * k + 6, 0}, {1, 1, 1, 1});
+        AddMesh(world, "GateFloor", {0, -12.0f * k, 0}, {0.95f, 0.35f, 0.3f, 1});
+        for (int i = 0; i < 5; ++i) AddMesh(world, "Coin", {-4.0f + 2.0f * i, -12.0f * k + 6, 0}, {1, 1, 1, 1});
     }
     for (int i = 0; i < humans; ++i) {
         const float shift = static_cast<float>((i * 37) % 81) / 10.0f - 4.0f;
-        engine::SceneObject& human = add("Human", {shift, 0.85f * static_cast<float>(i), 0}, {0.2f, 0.5f, 1, 1});
-        auto& animator = human.AddComponent<engine::Animator>();
-        animator.transitions = {{"StartRunning", "Running"}};
-        animator.SetTrigger("StartRunning");
+        AddRunner(world, {shift, 0.85f * static_cast<float>(i), 0}, {0.2f, 0.5f, 1, 1});
     }
 }
 
-void BM_RenderRun(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto desktop = engine::DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
-    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
-
-    engine::World world;
-    BuildRun(world, static_cast<int>(state.range(0)));
-    world.Frame(1.0f / 60);
-    for (auto _ : state) {
-        desktop->Draw(world);
-        glFinish();
-    }
-    state.counters["drawn"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
-    state.counters["draw_calls"] = desktop->GetRenderer().Stats().drawCalls;
-}
+void BM_RenderRun(benchmark::State& state) { DrawFrames(state, BuildRun); }
 BENCHMARK(BM_RenderRun)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The gathering alone, without OpenGL: walking the world into batches.

@@ -55,8 +55,11 @@ std::uint64_t Transform::LastMovedInHierarchy() const {
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (!worldDirty_) return localToWorld_;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation, rotation and scale composed in place: the same numbers as multiplying their
+    // three matrices, without the two full products.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+    local[3] = glm::vec4(localPosition_, 1.0f);
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldDirty_ = false;
     return localToWorld_;

@@ -217,7 +217,8 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
 void PhysicsBody::FinishStep() {
     if (built_.isKinematic) return;
     const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
-    const btTransform pose = rigid.getWorldTransform() * sim_->offsetInverse;
+    const btTransform& world = rigid.getWorldTransform();
+    const btTransform pose = sim_->centred ? world : world * sim_->offsetInverse;
     GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
     velocity_ = ToGlm(rigid.getLinearVelocity());
     angularVelocity_ = Clamped(ToGlm(rigid.getAngularVelocity()), maxAngularVelocity);

@@ -46,6 +46,7 @@ void SimObject::BuildShape(const Transform& frame) {
         shape = std::move(compound);
     }
     offsetInverse = offset.inverse();
+    centred = offset == btTransform::getIdentity();
 }
 
 Collider& SimObject::ColliderAt(int childIndex) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/platform/Gl.h"
 
@@ -26,6 +27,19 @@ constexpr float kAmbientGain = 1.9f;
 constexpr float kLabelPixelStep = 4.0f;
 constexpr float kLabelMinPixels = 12.0f, kLabelMaxPixels = 220.0f;
 
+// The backdrop is a quad this big round the camera's aim: it fills any picture the camera makes.
+constexpr float kBackdropExtent = 400.0f;
+// Shadows lie this far in front of the wall, so the wall never shows through them.
+constexpr float kShadowLift = 0.05f;
+
+// Projects the world along (slope.x, slope.y, 1) onto the plane z = `z`.
+glm::mat4 ShadowProjection(float z, glm::vec2 slope) {
+    glm::mat4 m(1.0f);
+    m[2] = glm::vec4(-slope.x, -slope.y, 0.0f, 0.0f);
+    m[3] = glm::vec4(slope.x * z, slope.y * z, z, 1.0f);
+    return m;
+}
+
 glm::vec3 SkyTop(glm::vec4 background) { return glm::vec3(background) * glm::vec3(0.72f, 0.85f, 1.0f); }
 glm::vec3 SkyBottom(glm::vec4 background) { return glm::mix(glm::vec3(background), glm::vec3(1.0f), 0.62f); }
 
@@ -37,6 +51,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (!r->lit_) return nullptr;
     r->sky_ = Shader::Build("sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, error);
     if (!r->sky_) return nullptr;
+    r->backdrop_ = Shader::Build("backdrop", ShaderSources::kLitVertex, ShaderSources::kBackdropFragment, error);
+    if (!r->backdrop_) return nullptr;
     r->ui_ = UiRenderer::Create(error);
     if (!r->ui_) return nullptr;
     r->meshes_ = std::make_unique<MeshLibrary>();
@@ -57,7 +73,8 @@ void Renderer::DrawFrame(World& world, glm::ivec2 framebufferSize) {
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (viewport.width <= 0 || viewport.height <= 0) return;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
@@ -89,6 +106,63 @@ void Renderer::SetLighting(const SceneFrame& scene) {
     lit_->Set("uSkyColor", SkyBottom(scene.camera.background));
     lit_->Set("uGroundColor", kGroundBounce);
     lit_->Set("uTexture", 0);
+    lit_->Set("uShadow", glm::mat4(1.0f));
+    lit_->Set("uFlatColor", glm::vec4(0.0f));
+}
+
+std::size_t Renderer::AppendBackdrop(const SceneFrame& scene) {
+    const BackdropSetup& b = *scene.backdrop;
+    // Centred where the camera's forward meets the wall.
+    const glm::vec3 forward = scene.camera.rotation * glm::vec3(0, 0, 1);
+    const float along = forward.z > 1e-4f ? (b.z - scene.camera.position.z) / forward.z : 0.0f;
+    const glm::vec3 aim = scene.camera.position + forward * along;
+    glm::mat4 m(1.0f);
+    m[0].x = kBackdropExtent;
+    m[1].y = kBackdropExtent;
+    m[3] = glm::vec4(aim.x, aim.y, b.z, 1.0f);
+    upload_.push_back({m, glm::vec4(1.0f), glm::vec4(0.0f)});
+    return upload_.size() - 1;
+}
+
+void Renderer::DrawBackdrop(const SceneFrame& scene, std::size_t instance) {
+    const BackdropSetup& b = *scene.backdrop;
+    backdrop_->Use();
+    backdrop_->Set("uViewProjection", scene.camera.projection * scene.camera.view);
+    backdrop_->Set("uShadow", glm::mat4(1.0f));
+    backdrop_->Set("uColor", glm::vec3(b.color));
+    backdrop_->Set("uAltColor", glm::vec3(b.altColor));
+    backdrop_->Set("uBandColor", glm::vec3(b.bandColor));
+    backdrop_->Set("uTileSize", std::max(b.tileSize, 0.01f));
+    backdrop_->Set("uRowsPerBand", static_cast<float>(std::max(b.rowsPerBand, 1)));
+    backdrop_->Set("uCameraX", scene.camera.position.x);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    meshes_->Draw(PrimitiveKind::Quad, instance, 1);
+    ++stats_.drawCalls;
+}
+
+void Renderer::DrawShadows(const SceneFrame& scene, const std::vector<Draw>& draws) {
+    const BackdropSetup& b = *scene.backdrop;
+    lit_->Set("uShadow", ShadowProjection(b.z - kShadowLift, b.shadowSlope));
+    lit_->Set("uFlatColor", b.shadowColor);
+    lit_->Set("uHasTexture", 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // Each pixel is darkened once, however many shapes overlap there.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (const Draw& draw : draws) {
+        if (draw.key.transparent) continue;
+        meshes_->Draw(draw.key.mesh, draw.first, draw.count);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_STENCIL_TEST);
+    lit_->Set("uShadow", glm::mat4(1.0f));
+    lit_->Set("uFlatColor", glm::vec4(0.0f));
 }
 
 void Renderer::AppendLabels(const SceneFrame& scene, const Viewport& viewport) {
@@ -113,10 +187,6 @@ void Renderer::AppendLabels(const SceneFrame& scene, const Viewport& viewport) {
 }
 
 void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
-    struct Draw {
-        BatchKey key;
-        std::size_t first, count;
-    };
     std::vector<Draw> draws;
     upload_.clear();
     scene.batches.ForEach([&](const BatchKey& key, const std::vector<InstanceData>& instances) {
@@ -126,12 +196,16 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     stats_.instances = upload_.size();
     AppendLabels(scene, viewport);
     stats_.labels = labelDraws_.size();
+    const std::optional<std::size_t> backdrop =
+        scene.backdrop ? std::optional<std::size_t>(AppendBackdrop(scene)) : std::nullopt;
     if (upload_.empty()) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
 
-    SetLighting(scene);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    if (backdrop) DrawBackdrop(scene, *backdrop);
+    SetLighting(scene);
+    if (backdrop) DrawShadows(scene, draws);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Outward faces turn clockwise on the screen in the engine's left-handed space.

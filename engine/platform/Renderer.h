@@ -25,8 +25,8 @@ struct RenderStats {
     std::size_t labels = 0;
 };
 
-// Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the 3D scene in
-// instanced batches, the labels in the scene, then the UI canvases. Needs a current
+// Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the backdrop with the
+// shadows on it, the 3D scene in instanced batches, the labels in the scene, then the UI canvases. Needs a current
 // OpenGL 3.3 context for its whole life.
 class Renderer {
 public:
@@ -47,12 +47,21 @@ private:
     void AppendLabels(const SceneFrame& scene, const Viewport& viewport);
     void SetLighting(const SceneFrame& scene);
 
+    struct Draw {
+        BatchKey key;
+        std::size_t first, count;
+    };
+    // The backdrop's quad goes into the frame's instances; its index comes back.
+    std::size_t AppendBackdrop(const SceneFrame& scene);
+    void DrawBackdrop(const SceneFrame& scene, std::size_t instance);
+    void DrawShadows(const SceneFrame& scene, const std::vector<Draw>& draws);
+
     struct LabelDraw {
         unsigned texture;
         std::size_t instance;
     };
 
-    std::unique_ptr<Shader> lit_, sky_;
+    std::unique_ptr<Shader> lit_, sky_, backdrop_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SpriteCache> sprites_;

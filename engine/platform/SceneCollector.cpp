@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/CameraProjection.h"
 #include "engine/platform/ModelLibrary.h"
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,10 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
         frame.light.color = glm::vec3(light->color) * light->intensity;
         frame.light.ambient = light->ambient;
     }
+    if (const auto* backdrop = world.FindObjectOfType<Backdrop>(); backdrop && IsDrawn(*backdrop))
+        frame.backdrop = BackdropSetup{backdrop->GetTransform().GetPosition().z, backdrop->color, backdrop->altColor,
+                                       backdrop->bandColor, backdrop->tileSize, backdrop->rowsPerBand,
+                                       backdrop->shadowSlope, backdrop->shadowColor};
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
     for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);

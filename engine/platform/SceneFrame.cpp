@@ -8,6 +8,7 @@ void SceneFrame::Clear() {
     hasCamera = false;
     camera = {};
     light = {};
+    backdrop.reset();
     batches.Clear();
     textures.clear();
     labels.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct LightSetup {
     float ambient = 0.35f;
 };
 
+// The wall behind the course, as the frame draws it.
+struct BackdropSetup {
+    float z = 0.0f;
+    glm::vec4 color{0.0f}, altColor{0.0f}, bandColor{0.0f};
+    float tileSize = 4.0f;
+    int rowsPerBand = 4;
+    glm::vec2 shadowSlope{0.0f};
+    glm::vec4 shadowColor{0.0f};
+};
+
 // Font size units per world unit of letter height: a 3D label of size 36 stands 3.6 units tall.
 inline constexpr float kFontUnitsPerWorldUnit = 10.0f;
 
@@ -46,6 +57,7 @@ struct SceneFrame {
     bool hasCamera = false;
     CameraView camera;
     LightSetup light;
+    std::optional<BackdropSetup> backdrop;
     InstanceBatches batches;
     // Texture asset paths of the frame; a batch's texture n > 0 is textures[n - 1].
     std::vector<std::string> textures;

@@ -15,13 +15,15 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProjection;
+// Flattens the world onto the backdrop for the shadow pass; the identity otherwise.
+uniform mat4 uShadow;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vParams;
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 world = uShadow * (iModel * vec4(aPosition, 1.0));
     // Rotation and scale without shear: dividing by the squared axis scales gives the
     // inverse-transpose direction.
     vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
@@ -48,8 +50,14 @@ uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
+// A shadow pass paints every fragment in this colour.
+uniform vec4 uFlatColor;
 out vec4 fragColor;
 void main() {
+    if (uFlatColor.a > 0.0) {
+        fragColor = uFlatColor;
+        return;
+    }
     vec4 base = vColor;
     if (uHasTexture == 1) base *= texture(uTexture, vUv);
     if (base.a < 0.004) discard;
@@ -60,9 +68,36 @@ void main() {
     float diffuse = max(dot(n, l), 0.0);
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.16;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular + uSkyColor * rim;
+    // A bright rim keeps small figures apart from what is behind them.
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.45;
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular +
+               mix(uSkyColor, vec3(1.0), 0.5) * rim;
     fragColor = vec4(mix(lit, base.rgb, clamp(vParams.x, 0.0, 1.0)), base.a);
+}
+)";
+
+const char* const kBackdropFragment = R"(in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+uniform vec3 uColor;
+uniform vec3 uAltColor;
+uniform vec3 uBandColor;
+uniform float uTileSize;
+uniform float uRowsPerBand;
+uniform float uCameraX;
+out vec4 fragColor;
+void main() {
+    vec2 cell = floor(vWorld.xy / uTileSize);
+    vec3 c = mix(uColor, uAltColor, mod(cell.x + cell.y, 2.0));
+    if (mod(cell.y, uRowsPerBand) < 0.5) c = uBandColor;
+    vec2 f = fract(vWorld.xy / uTileSize);
+    float edge = min(min(f.x, 1.0 - f.x), min(f.y, 1.0 - f.y));
+    c *= mix(0.82, 1.0, smoothstep(0.0, 0.05, edge));
+    float side = clamp(abs(vWorld.x - uCameraX) / 18.0, 0.0, 1.0);
+    c *= 1.0 - 0.4 * side * side;
+    fragColor = vec4(c, 1.0);
 }
 )";
 

@@ -11,6 +11,9 @@ extern const char* const kPrelude;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 
+// The wall behind the course (drawn with kLitVertex): tiles, bands and a darker rim at the sides.
+extern const char* const kBackdropFragment;
+
 // The sky: a vertical gradient over the whole picture from one big triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

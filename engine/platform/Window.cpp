@@ -7,6 +7,9 @@
 #include "engine/platform/Letterbox.h"
 
 namespace engine {
+namespace {
+constexpr int kMultisamples = 4;
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
 #if defined(__EMSCRIPTEN__)  // WebGL 2
@@ -23,8 +26,15 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     // Shown once it has its size and place.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, flags);
+    auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                options.size.y, flags);
+    };
+    // Smooth edges where the display offers them; without, the same window with hard ones.
+    SDL_Window* window = create(kMultisamples);
+    if (!window) window = create(0);
     if (!window) {
         error = std::string("cannot open a ") + std::to_string(options.size.x) + "x" + std::to_string(options.size.y) +
                 " window: " + SDL_GetError();

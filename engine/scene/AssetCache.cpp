@@ -30,7 +30,8 @@ const AssetCache::Entry* AssetCache::Get(std::string_view path) {
     }
     loading_.insert(key);
     LoadContext context;
-    context.file = file->filename().string();
+    context.file = file->string();
+    context.text = *text;
     auto entry = std::make_unique<Entry>();
     entry->roots = SceneLoader::BuildPrototypes(world_, *document, context);
     loading_.erase(key);

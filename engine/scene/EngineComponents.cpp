@@ -1,3 +1,4 @@
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/MeshRenderer.h"
@@ -12,6 +13,7 @@ void RegisterUiComponents(ComponentRegistry& registry);
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<Light>("Light");
+    registry.Register<Backdrop>("Backdrop");
     registry.Register<MeshRenderer>("MeshRenderer");
     RegisterPhysicsComponents(registry);
     RegisterAnimComponents(registry);

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/JsonPosition.h"
 
 namespace engine {
 
@@ -25,10 +26,14 @@ using Json = nlohmann::json;
 // Ids of the objects and components of one asset file, for references between them.
 struct LoadContext {
     std::string file;
+    std::string_view text;  // the file's JSON, so that an error can give the line and column
     std::unordered_map<std::int64_t, SceneObject*> objects;
     std::unordered_map<std::int64_t, Component*> components;
     std::vector<std::string> errors;
-    void Error(const std::string& where, const std::string& message) { errors.push_back(file + ": " + where + ": " + message); }
+    // `where` is the JSON pointer of the field.
+    void Error(const std::string& where, const std::string& message) {
+        errors.push_back(DescribeJsonPlace(file, text, where) + ": " + where + ": " + message);
+    }
 };
 
 struct SaveContext {

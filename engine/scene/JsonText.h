@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/JsonPosition.h"
+
 namespace engine {
 
 // The deepest nesting a JSON asset may have. A deeper file is refused before anything walks
@@ -62,15 +64,17 @@ private:
 };
 }  // namespace detail
 
-// Parses the JSON text of `file`; nullopt and `error` naming the file, the line and the fault.
+// Parses the JSON text of `file`; nullopt and `error` naming the file, the line, the column and
+// the fault.
 template <class J = nlohmann::json>
 std::optional<J> ParseJson(std::string_view text, const std::string& file, std::string& error) {
     detail::JsonChecker<J> checker;
     if (!J::sax_parse(text, &checker) || !checker.fault.empty()) {
         error = file;
         if (checker.position) {
-            const auto end = static_cast<std::ptrdiff_t>(std::min(*checker.position, text.size()));
-            error += ":" + std::to_string(1 + std::count(text.begin(), text.begin() + end, '\n'));
+            // The parser counts the character it stopped at as read.
+            const TextPosition at = PositionOf(text, *checker.position == 0 ? 0 : *checker.position - 1);
+            error += ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
         }
         error += ": not valid JSON: " + checker.fault;
         return std::nullopt;

@@ -18,6 +18,11 @@ std::unordered_map<std::string, std::string>& TextCache() {
     return cache;
 }
 
+std::unordered_map<std::string, std::filesystem::path>& StandIns() {
+    static std::unordered_map<std::string, std::filesystem::path> standIns;
+    return standIns;
+}
+
 // "Prefabs/../../x", "/etc/x" and "C:x" would reach outside the assets folder.
 bool StaysInside(const std::filesystem::path& relative) {
     if (relative.empty() || relative.has_root_path()) return false;
@@ -32,6 +37,7 @@ bool IsFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view preferredExtension) {
+    if (auto standIn = StandIns().find(std::string(path)); standIn != StandIns().end()) return standIn->second;
     const std::filesystem::path relative(path);
     if (!StaysInside(relative)) {
         Log::Error("asset \"" + std::string(path) + "\": must be a path inside the assets folder");
@@ -74,6 +80,16 @@ std::optional<std::string> LoadText(std::string_view path) {
     auto text = ReadText(*file);
     if (!text) return std::nullopt;
     return cache.emplace(std::string(path), std::move(*text)).first->second;
+}
+
+void StandIn(std::string_view path, const std::filesystem::path& file) {
+    StandIns().insert_or_assign(std::string(path), file);
+    ClearCache();
+}
+
+void ClearStandIns() {
+    StandIns().clear();
+    ClearCache();
 }
 
 void ClearCache() {

@@ -19,6 +19,12 @@ std::optional<std::string> LoadText(std::string_view path);
 // The text of a file Locate found; nullopt and an error naming it when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
+// From now on `path` names `file`, wherever that lies (a stage a player wrote); errors name
+// that file. Forgets what was cached for `path`.
+void StandIn(std::string_view path, const std::filesystem::path& file);
+// Every path names its file under the assets folder again.
+void ClearStandIns();
+
 // Forgets every cached asset (tests that swap the assets folder).
 void ClearCache();
 }  // namespace Resources

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/anim/ParticleEffect.h"
 #include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Material.h"
@@ -53,6 +54,8 @@ void CalculateGateController::OnTriggerBegin(engine::Collider& other) {
     if (!other.GetSceneObject().CompareTag("Player") || !AppUtil::IS_PLAYING) return;
     isPassed = true;
     if (GateGameObject) engine::Tween::Scale(GateGameObject->GetTransform(), glm::vec3(0.0f), GATE_SHRINK_TIME);
+    // The cell bursts as it shrinks away with its label, so the pass reads at a glance.
+    if (auto* burst = GetSceneObject().GetComponentInChildren<engine::ParticleEffect>()) burst->Play();
 }
 
 }  // namespace Vantrel::Controller

@@ -19,6 +19,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -166,13 +167,14 @@ void PlayerController::setStage() {
     currentStageNumber = n;
     if (ProgressGauge) ProgressGauge->SetFillAmount(0.0f);
     engine::Destroy(currentStage);
-    currentStage = engine::Instantiate(STAGE_PATH + std::to_string(n));
+    const std::string stage = STAGE_PATH + std::to_string(n);
+    currentStage = engine::Instantiate(stage);
     StartPosY = GetTransform().GetPosition().y;
     if (engine::SceneObject* goal = engine::FindWithTag("Goal")) {
         GoalPosY = goal->GetTransform().GetPosition().y;
     } else {
-        engine::Log::Error(std::string("PlayerController: stage ") + STAGE_PATH + std::to_string(n) +
-                           " has no active object tagged \"Goal\"");
+        const auto file = engine::Resources::Locate(stage, ".json");
+        engine::Log::Error((file ? file->string() : stage) + ": the stage has no active object tagged \"Goal\"");
         GoalPosY = StartPosY;
     }
     LevelDistance = StartPosY - GoalPosY;

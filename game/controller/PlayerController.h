@@ -43,7 +43,7 @@ public:
     // Gates and the gain label.
     static constexpr float ADDED_HUMAN_RISE = 0.85f;  // per human already counted
     // The band above the ball that the camera shows: a big crowd piles up inside it.
-    static constexpr float ADDED_HUMAN_RISE_CAP = 6.0f;
+    static constexpr float ADDED_HUMAN_RISE_CAP = 5.0f;
     static constexpr float ADDED_HUMAN_RISE_TIME = 1.6f;
     static constexpr float GAIN_LABEL_START_Y = -88.0f;
     static constexpr float GAIN_LABEL_RISE = 40.0f;

@@ -37,11 +37,17 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
         {"missing scene", {"--headless", "--scene", "NoSuchScene", "--frames", "5"}, {}, 1, "",
          "Scenes/NoSuchScene.json"},
         {"bad scene", {"--headless", "--scene", "Broken"}, {kFixtureAssets}, 1, "",
-         "Broken.json: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a finite number, got \"wide\""},
+         "Broken.json:3:66: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a finite number, got \"wide\""},
         {"frames not a number", {"--headless", "--frames", "many"}, {}, 2, "",
          "--frames: expected a whole number of frames, 0 or more, got \"many\""},
         {"option without its value", {"--headless", "--scene"}, {}, 2, "", "--scene needs a value (NAME)"},
         {"unknown option", {"--headless", "--fast"}, {}, 2, "", "unknown option \"--fast\""},
+        {"a bot's choice without the bot", {"--headless", "--buy", "power"}, {}, 2, "", "--buy works only with --autoplay"},
+        {"the bot's choice with scripted touches", {"--headless", "--input", "t.txt", "--tries", "2"}, {}, 2, "",
+         "--tries works only with --autoplay"},
+        {"a screenshot without the window", {"--headless", "--screenshot", "x.png"}, {}, 2, "",
+         "--screenshot works only in the window"},
+        {"frames for the autoplay", {"--headless", "--autoplay", "--frames", "9"}, {}, 2, "", "--frames works only with"},
         {"help", {"--help"}, {}, 0, "--frames N", ""},
     };
     for (const AppCase& c : cases) {

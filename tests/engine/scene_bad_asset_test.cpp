@@ -175,7 +175,7 @@ TEST_F(BadAssetTest, TreeNestedTooDeepIsCutWithAnError) {
     int depth = 1;
     for (const Transform* t = &deep->GetTransform(); !t->GetChildren().empty(); t = t->GetChildren()[0]) ++depth;
     EXPECT_EQ(depth, 100);
-    EXPECT_NE(log.AllErrors().find("Deep.json: /children/0/children/0/"), std::string::npos);
+    EXPECT_NE(log.AllErrors().find("Deep.json:1:1388: /children/0/children/0/"), std::string::npos) << log.AllErrors();
     EXPECT_NE(log.AllErrors().find("objects nest at most 100 levels deep"), std::string::npos);
     ExpectWorldStillUsable(world, "deep tree");
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,36 @@ TEST_F(AutoplayTest, RefusesABadCommandLine) {
         EXPECT_EQ(outcome.exitCode, 2) << c.message;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "");
+    }
+}
+
+// A stage file is read where it lies: its errors name it, with the line, the column and the
+// field, and the program leaves nothing behind in the temporary folder.
+TEST_F(AutoplayTest, AStageFilesErrorsNameItsPlaceAndNothingIsLeftBehind) {
+    const std::string typo = R"({ "name": "Typo",
+  "children": [
+    { "name": "Goal", "tag": "Goal", "position": [0, -50, 0] },
+    { "name": "Gate", "components": [ { "type": "GateController", "gateHp": 3 } ] } ] })";
+    const std::string typoFile = WriteFile("typo.json", typo);
+    const std::size_t typoColumn = 1 + typo.find(R"("gateHp")") - (typo.rfind('\n', typo.find("gateHp")) + 1);
+    const std::string syntaxFile = WriteFile("syntax.json", "{ \"name\": \"Bad\",\n  \"children\": [ { \"name\" \"Goal\" } ] }");
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {typoFile, typoFile + ":4:" + std::to_string(typoColumn) +
+                       ": /children/1/components/0/gateHp: GateController has no field \"gateHp\""},
+        {syntaxFile, syntaxFile + ":2:31: not valid JSON"},
+    };
+    const auto temporary = folder / "tmp";
+    std::filesystem::create_directories(temporary);
+    for (const auto& c : cases) {
+        const Outcome outcome =
+            RunGatefall({"--headless", "--autoplay", "--data-dir", (folder / "data").string(), "--levels", "1-1", "--tries",
+                         "1", "--stage", c.file},
+                        folder, {"TMPDIR=" + temporary.string()});
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << c.file;
     }
 }
 

@@ -123,11 +123,11 @@ TEST_F(GateArithmeticTest, EmptiedCrowdEndsTheRunInTheNextFrame) {
 
 TEST_F(GateArithmeticTest, AddedHumansRiseIntoAColumnAboveTheBall) {
     StartWithCrowd(1);
-    PassGate(MakeGate({6, 0, 0}));
+    PassGate(MakeGate({5, 0, 0}));
     std::vector<engine::SceneObject*> added;
     for (engine::Transform* child : Player().DiskContainer->GetTransform().GetChildren())
         added.push_back(&child->GetSceneObject());
-    ASSERT_EQ(added.size(), 6u);
+    ASSERT_EQ(added.size(), 5u);
     const float ballY = Player().ball->GetTransform().GetPosition().y;
     std::vector<float> spawnY;
     for (engine::SceneObject* human : added) {
@@ -135,7 +135,7 @@ TEST_F(GateArithmeticTest, AddedHumansRiseIntoAColumnAboveTheBall) {
         spawnY.push_back(human->GetTransform().GetPosition().y);
     }
     Frames(100);  // past the 1.6 s rise
-    // Below the cap every human rises 0.85 per human counted before it: 0.85 up to 5.1.
+    // Below the cap every human rises 0.85 per human counted before it: 0.85 up to 4.25.
     for (std::size_t k = 0; k < added.size(); ++k)
         EXPECT_NEAR(added[k]->GetTransform().GetPosition().y - spawnY[k], (1 + k) * 0.85f, 1e-4f) << "human " << k;
 }
@@ -167,8 +167,9 @@ TEST(AddedHumanRiseTest, FollowsTheCountUpToTheCapAndStaysInsideTheBand) {
         float rise;
     };
     const float cap = PlayerController::ADDED_HUMAN_RISE_CAP;
-    for (const Case& c : {Case{0, 0.0f}, Case{4, 3.4f}, Case{7, 5.95f}, Case{8, cap - (6.8f - cap)},
-                          Case{11, cap - (9.35f - cap - cap * 0.5f)}})
+    // Past the cap the rise folds back into the band's upper half: 5.1 is 4.9, 7.65 is 4.85.
+    for (const Case& c : {Case{0, 0.0f}, Case{4, 3.4f}, Case{5, 4.25f}, Case{6, cap - (5.1f - cap)},
+                          Case{9, cap - (7.65f - cap - cap * 0.5f)}})
         EXPECT_NEAR(PlayerController::AddedHumanRise(c.countBefore), c.rise, 1e-4f) << "count " << c.countBefore;
     for (std::int32_t count : {9, 50, 831, 100000}) {
         const float rise = PlayerController::AddedHumanRise(count);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/platform/PngImage.h"
@@ -28,20 +29,67 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // A screenshot after `frames` frames of a fresh installation.
-    PngImage Screenshot(const std::string& name, int frames, bool autoplay) {
+    // A screenshot after `frames` frames of a fresh installation; `more` adds options.
+    PngImage Screenshot(const std::string& name, int frames, bool autoplay, const std::string& more = "") {
         const auto file = folder / (name + ".png");
         const auto data = folder / (name + "-data");
         const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" + file.string() +
                                     "' --frames " + std::to_string(frames) + (autoplay ? " --autoplay" : "") +
-                                    " --seed 7 --data-dir '" + data.string() + "' > /dev/null 2>&1";
+                                    " --seed 7 --data-dir '" + data.string() + "' " + more + " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
         auto image = PngImage::Load(file);
         EXPECT_TRUE(image) << "no screenshot from " << command;
         return image.value_or(PngImage{});
     }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto file = folder / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    // A run of a stage whose three gates all carry `gate`, started by a tap and never steered.
+    PngImage UnsteeredRun(const std::string& name, const std::string& gate, int frames) {
+        const std::string stage = Write(name + ".json", StageWithGates(gate));
+        const std::string touches = Write(name + ".txt", "3 began 540 1100\n4 ended 540 1100\n");
+        return Screenshot(name, frames, false, "--stage '" + stage + "' --input '" + touches + "'");
+    }
+
+    static std::string StageWithGates(const std::string& fields) {
+        std::string gates;
+        for (int x : {-4, 0, 4})
+            gates += R"({"prefab": "Prefabs/Course/CalculateGate", "position": [)" + std::to_string(x) +
+                     R"(, -14, 0], "set": {"CalculateGateController": {)" + fields + "}}},";
+        return R"({"name": "WindowStage", "children": [)" + gates +
+               R"({"prefab": "Prefabs/Course/Goal", "position": [0, -70, 0]},
+                  {"name": "GoalParent", "tag": "GoalParent", "position": [0, -70, 0], "children": [
+                    {"prefab": "Prefabs/Course/BonusGate", "position": [0, -8, 0], "set": {"GateController": {"gateHP": 1}}}]},
+                  {"prefab": "Prefabs/Course/GoalEnd", "position": [0, -86, 0]}]})";
+    }
 };
+
+// Pixels of the humans' yellow, lit or in the rim light.
+int HumanPixels(const PngImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const glm::ivec3 c = image.At(x, y);
+            if (c.r > 170 && c.g > 120 && c.b < 110 && c.r - c.b > 100) ++count;
+        }
+    return count;
+}
+
+// Pixels of the run's progress gauge green in a band of rows.
+int GaugeGreenPixels(const PngImage& image, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const glm::ivec3 c = image.At(x, y);
+            if (c.g > 170 && c.r < 170 && c.b < 130 && c.g - c.r > 50) ++count;
+        }
+    return count;
+}
 
 TEST_F(GameWindowTest, HomeScreenAndAPlayedRunAreDrawnAndDiffer) {
     const PngImage home = Screenshot("home", 30, false);
@@ -52,6 +100,52 @@ TEST_F(GameWindowTest, HomeScreenAndAPlayedRunAreDrawnAndDiffer) {
     EXPECT_GT(home.RowsWithContent(), home.height / 5);
     EXPECT_GT(playing.RowsWithContent(), playing.height / 10);
     EXPECT_GT(home.DifferentPixels(playing), home.width * home.height / 20);
+}
+
+// --stage, --input and --trace work in the window as they do headless.
+TEST_F(GameWindowTest, WindowPlaysAStageFileWithScriptedTouchesAndTracesIt) {
+    const auto stage = folder / "plus.json";
+    std::ofstream(stage) << R"({"name": "Plus", "children": [
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [0, -8, 0],
+         "set": {"CalculateGateController": {"AdditionGateNumber": 20}}},
+        {"prefab": "Prefabs/Course/Goal", "position": [0, -300, 0]}]})";
+    const auto touches = folder / "touches.txt";
+    std::ofstream(touches) << "3 began 540 1100\n4 ended 540 1100\n";
+    const auto trace = folder / "trace.jsonl";
+    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" + (folder / "plus.png").string() +
+                                "' --frames 90 --stage '" + stage.string() + "' --input '" + touches.string() +
+                                "' --trace '" + trace.string() + "' --data-dir '" + (folder / "plus-data").string() +
+                                "' > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
+    std::ifstream lines(trace);
+    int frames = 0;
+    bool playing = false, gained = false;
+    for (std::string line; std::getline(lines, line); ++frames) {
+        playing = playing || line.find("\"IS_PLAYING\":true") != std::string::npos;
+        gained = gained || line.find("\"crowd\":21,") != std::string::npos;
+    }
+    EXPECT_EQ(frames, 90);
+    EXPECT_TRUE(playing) << "the scripted tap started the run";
+    EXPECT_TRUE(gained) << "the stage file's +20 gate was passed";
+}
+
+TEST_F(GameWindowTest, ACrowdOf200ReadsAsAMassOfHumans) {
+    // One human through +199 is 200; 1.5 s after the gate they have risen round the ball.
+    const PngImage run = UnsteeredRun("crowd", R"("AdditionGateNumber": 199)", 150);
+    ASSERT_EQ(run.width, 540);
+    // At least 2 % of the picture is human; 19 humans of 15 pixels, as a far camera drew them, are 0.1 %.
+    EXPECT_GT(HumanPixels(run), run.width * run.height / 50);
+}
+
+TEST_F(GameWindowTest, TheResultDialogIsDrawnWithoutTheRunsLabels) {
+    const PngImage won = UnsteeredRun("won", R"("AdditionGateNumber": 5)", 520);
+    const PngImage lost = UnsteeredRun("lost", R"("AdditionGateNumber": -1)", 520);
+    // The title's ribbon spans rows 150 to 240; the gauge would lie across row 110.
+    EXPECT_EQ(GaugeGreenPixels(won, 60, 260), 0);
+    EXPECT_EQ(GaugeGreenPixels(lost, 60, 260), 0);
+    // The ribbon and its title tell a lost run from a won one.
+    EXPECT_GT(won.DifferentPixels(lost), won.width * won.height / 20);
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 """The browser build in headless Chromium: the page shows the home screen, a tap and a drag
-start and steer a run, a won run's level survives a reload, and the console holds no errors.
+start and steer a run, a won run's level survives a reload, a hidden tab pauses the game and
+stores the profile, a phone's screen is covered at its pixel ratio, and the console holds no
+errors.
 
     python3 tests/web/page_test.py BUILD_WEB_DIR
-Prints the download sizes, the time to the first frame and a run frame's work.
 """
-import functools
-import gzip
-import http.server
 import json
 import os
-import statistics
 import struct
 import sys
-import threading
 import unittest
 import zlib
 
@@ -68,17 +64,10 @@ def distinct_colours(png):
     return {row[x * channels:x * channels + 3] for row in rows[::8] for x in range(0, width, 8)}
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=SITE)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.server = devtools.serve(SITE)
         cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/gatefall.html"
         cls.browser = devtools.Browser(width=540, height=960)
 
@@ -110,7 +99,7 @@ class PageTest(unittest.TestCase):
         return [text for level, text in self.browser.console if text.startswith("level=")]
 
     def test_1_home_screen(self):
-        first = self.open_page()
+        self.open_page()
         self.browser.pump(1.0)
         state = self.trace()[-1]
         self.assertEqual(state["dialog"], "TopDialog")
@@ -118,7 +107,6 @@ class PageTest(unittest.TestCase):
         self.assertIn("TAP TO START", state["dialog_texts"].values())
         colours = distinct_colours(self.browser.screenshot())
         self.assertGreater(len(colours), 40, "the canvas looks blank")
-        print(f"web: first frame {first:.0f} ms after the page was opened", flush=True)
 
     def test_2_tap_then_drag_steers(self):
         self.open_page()
@@ -133,15 +121,11 @@ class PageTest(unittest.TestCase):
             self.browser.pump(0.05)
             self.browser.touch("touchMove", centre[0] + 12 * step, centre[1])
         self.browser.pump(0.5)
-        frames = self.browser.evaluate("Module.gatefallFrames.workMs.slice(-60)")
-        intervals = self.browser.evaluate("Module.gatefallFrames.intervalMs.slice(-60)")
         self.browser.touch("touchEnd", centre[0] + 120, centre[1])
         self.browser.pump(0.3)
         steered = self.trace()[-1]
         self.assertTrue(steered["IS_PLAYING"])
         self.assertGreater(steered["player_x"], start_x + 0.5, "a drag to the right did not steer the crowd")
-        print(f"web: a run frame: the game's work {statistics.median(frames):.2f} ms, a frame every "
-              f"{statistics.median(intervals):.1f} ms (medians of {len(frames)})", flush=True)
 
     def test_3_won_level_survives_reload(self):
         self.open_page("--autoplay")
@@ -156,19 +140,45 @@ class PageTest(unittest.TestCase):
         self.browser.pump(1.0)
         self.assertEqual(self.trace()[-1]["dialog_texts"].get("CurrentLevel"), f"LEVEL {won_level + 1}")
 
-    def test_4_console_has_no_errors(self):
+    def test_4_hidden_tab_pauses_and_stores(self):
+        self.open_page()
+        self.browser.pump(0.5)
+        stored = self.browser.evaluate("Module.gatefallStored || 0")
+        self.set_hidden(True)
+        self.assertTrue(self.browser.wait_for(f"(Module.gatefallStored || 0) > {stored}", 10),
+                        "hiding the tab did not store the profile")
+        frames = len(self.trace())
+        self.browser.pump(1.0)
+        self.assertLessEqual(len(self.trace()) - frames, 1, "the game ran on in a hidden tab")
+        self.set_hidden(False)
+        self.browser.pump(1.0)
+        self.assertGreater(len(self.trace()) - frames, 10, "the game did not resume in the shown tab")
+
+    def test_5_phone_screen(self):
+        """A portrait phone: the canvas covers the screen at the device's pixel ratio."""
+        self.browser.page("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3,
+                          mobile=True)
+        try:
+            self.open_page()
+            self.browser.pump(0.5)
+            size = self.browser.evaluate("[Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]")
+            self.assertEqual(size, [390 * 3, 844 * 3, 390, 844])
+            self.assertGreater(len(distinct_colours(self.browser.screenshot())), 40, "the canvas looks blank")
+        finally:
+            self.browser.page("Emulation.clearDeviceMetricsOverride")
+
+    def set_hidden(self, hidden):
+        """The page's visibility as a background tab shows it, with the event browsers send."""
+        state = "hidden" if hidden else "visible"
+        self.browser.evaluate(
+            f"Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});"
+            f"Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});"
+            "document.dispatchEvent(new Event('visibilitychange')); true")
+
+    def test_9_console_has_no_errors(self):
         self.browser.pump(0.5)
         errors = [text for level, text in self.browser.console if level == "error"]
         self.assertEqual(errors, [], "\n".join(errors))
-
-
-def report_sizes():
-    total, packed = 0, 0
-    for name in ("gatefall.js", "gatefall.wasm", "gatefall.data", "gatefall.html"):
-        data = open(os.path.join(SITE, name), "rb").read()
-        total += len(data)
-        packed += len(gzip.compress(data, 9))
-    print(f"web: download {total / 1e6:.2f} MB, {packed / 1e6:.2f} MB gzipped", flush=True)
 
 
 if __name__ == "__main__":
@@ -176,5 +186,4 @@ if __name__ == "__main__":
     if not devtools.find_chromium():
         print("web: no chromium on PATH; skipped")
         sys.exit(77)
-    report_sizes()
     unittest.main(verbosity=2)
