@@ -45,8 +45,10 @@ engine::SceneObject* AffordableUpgrade(UpgradeChoice choice) {
     using Vantrel::Util::Parameter::Datas;
     const auto* profile = GameView::Profile();
     if (!profile) return nullptr;
+    // Kept by name: `best` points into it after the loop.
+    const auto candidates = Candidates();
     const Candidate* best = nullptr;
-    for (const Candidate& candidate : Candidates()) {
+    for (const Candidate& candidate : candidates) {
         if (choice != UpgradeChoice::Cheapest && choice != candidate.choice) continue;
         const std::int32_t level = candidate.kind.LevelOf(*profile);
         if (!candidate.button || candidate.kind.IsAtTop(level) || !Datas::IsOverCost(level)) continue;
