@@ -121,6 +121,14 @@ public:
         Profile().SetCurrentOwnDiskCount(Profile().CurrentOwnDiskCount() + count);
     }
 
+    // A started run with the course gone, trigger slabs below and a crowd of `humans` in all.
+    void FallWithCrowd(int humans) {
+        StartRun();
+        ClearCourse();
+        AddSlabs();
+        AddHumans(humans - Profile().CurrentOwnDiskCount());
+    }
+
 private:
     bench::BenchTempDir dir_;
     std::unique_ptr<engine::World> world_;
@@ -132,10 +140,7 @@ private:
 void BM_RunFrame(benchmark::State& state) {
     BenchGame game(1);
     if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
-    game.StartRun();
-    game.ClearCourse();
-    game.AddSlabs();
-    game.AddHumans(static_cast<int>(state.range(0)) - game.Profile().CurrentOwnDiskCount());
+    game.FallWithCrowd(static_cast<int>(state.range(0)));
     for (int i = 0; i < 60; ++i) game.Frame(engine::World::kFixedDelta);
     for (auto _ : state) game.Frame(engine::World::kFixedDelta);
     state.counters["humans"] = static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size());
@@ -310,10 +315,7 @@ void BM_LevelSimCrowd(benchmark::State& state) {
     for (auto _ : state) {
         BenchGame game(1);
         if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
-        game.StartRun();
-        game.ClearCourse();
-        game.AddSlabs();
-        game.AddHumans(static_cast<int>(state.range(0)) - game.Profile().CurrentOwnDiskCount());
+        game.FallWithCrowd(static_cast<int>(state.range(0)));
         const double startTime = game.World().GameTime();
         const auto start = Clock::now();
         while (game.World().GameTime() - startTime < GAME_SECONDS) game.Frame();
