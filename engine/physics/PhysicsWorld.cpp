@@ -10,6 +10,7 @@
 #include "engine/physics/LayerFilter.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SimObject.h"
+#include "engine/physics/SimulationWorld.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,8 @@ PhysicsWorld::PhysicsWorld(World& /*world*/)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<LayerBroadphase>(*filter_)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get())) {
+      dynamics_(std::make_unique<SimulationWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  configuration_.get())) {
     // Gravity and drag are applied by the bodies themselves, exactly.
     dynamics_->setGravity(btVector3(0, 0, 0));
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

@@ -14,6 +14,7 @@
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ShaftWalls.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 
@@ -71,6 +72,11 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
         frame.backdrop = BackdropSetup{backdrop->GetTransform().GetPosition().z, backdrop->color, backdrop->altColor,
                                        backdrop->bandColor, backdrop->tileSize, backdrop->rowsPerBand,
                                        backdrop->shadowSlope, backdrop->shadowColor};
+    if (const auto* walls = world.FindObjectOfType<ShaftWalls>(); walls && IsDrawn(*walls)) {
+        const glm::vec3 at = walls->GetTransform().GetPosition();
+        frame.shaft = ShaftSetup{at.x,           at.z,         walls->halfWidth, walls->depth,     walls->thickness,
+                                 walls->color,   walls->rimColor, walls->panelSize, walls->depthShade};
+    }
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
     for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);

@@ -9,6 +9,7 @@ void SceneFrame::Clear() {
     camera = {};
     light = {};
     backdrop.reset();
+    shaft.reset();
     batches.Clear();
     textures.clear();
     labels.clear();

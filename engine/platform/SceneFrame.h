@@ -40,6 +40,15 @@ struct BackdropSetup {
     glm::vec4 shadowColor{0.0f};
 };
 
+// The side walls of the shaft, as the frame draws them.
+struct ShaftSetup {
+    float centreX = 0.0f, frontZ = 0.0f;
+    float halfWidth = 12.0f, depth = 7.5f, thickness = 8.0f;
+    glm::vec4 color{0.0f}, rimColor{0.0f};
+    float panelSize = 3.0f;
+    float depthShade = 0.5f;
+};
+
 // Font size units per world unit of letter height: a 3D label of size 36 stands 3.6 units tall.
 inline constexpr float kFontUnitsPerWorldUnit = 10.0f;
 
@@ -58,6 +67,7 @@ struct SceneFrame {
     CameraView camera;
     LightSetup light;
     std::optional<BackdropSetup> backdrop;
+    std::optional<ShaftSetup> shaft;
     InstanceBatches batches;
     // Texture asset paths of the frame; a batch's texture n > 0 is textures[n - 1].
     std::vector<std::string> textures;

@@ -101,6 +101,46 @@ void main() {
 }
 )";
 
+const char* const kShaftFragment = R"(in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+uniform vec3 uColor;
+uniform vec3 uRimColor;
+uniform float uPanelSize;
+uniform float uFront;
+uniform float uCentreX;
+uniform float uHalfWidth;
+uniform float uDepth;
+uniform float uDepthShade;
+uniform vec3 uLightDirection;
+out vec4 fragColor;
+// 0 on a seam between panels, 1 inside a panel.
+float Panel(float coordinate) {
+    float f = fract(coordinate / uPanelSize);
+    return smoothstep(0.02, 0.07, min(f, 1.0 - f) * uPanelSize / 2.0);
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    float rows = Panel(vWorld.y);
+    if (n.z < -0.5) {
+        // A bright lip where the face turns into the shaft, darker towards the outside.
+        float out_ = abs(vWorld.x - uCentreX) - uHalfWidth;
+        float lip = 1.0 - smoothstep(0.1, 0.35, out_);
+        fragColor = vec4(uRimColor * mix(0.78, 1.0, rows) * (mix(1.0, 0.82, smoothstep(0.0, 6.0, out_)) + 0.3 * lip), 1.0);
+        return;
+    }
+    float back = clamp((vWorld.z - uFront) / uDepth, 0.0, 1.0);
+    float light = 0.82 + 0.18 * dot(n, -normalize(uLightDirection));
+    float checker = mod(floor(vWorld.y / uPanelSize) + floor((vWorld.z - uFront) / uPanelSize), 2.0);
+    vec3 c = uColor * light * mix(1.0, 0.93, checker) * mix(0.7, 1.0, rows * Panel(vWorld.z - uFront));
+    // Lit along the front edge, darker deep in the corner with the wall behind.
+    c *= mix(1.15, 1.0, smoothstep(0.0, 0.08, back)) * (1.0 - uDepthShade * back * back);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
 const char* const kSkyVertex = R"(out float vHeight;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);

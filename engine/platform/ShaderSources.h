@@ -14,6 +14,10 @@ extern const char* const kLitFragment;
 // The wall behind the course (drawn with kLitVertex): tiles, bands and a darker rim at the sides.
 extern const char* const kBackdropFragment;
 
+// The shaft's side walls (drawn with kLitVertex on boxes): panelled inner faces that darken
+// towards the back, and a lighter front face.
+extern const char* const kShaftFragment;
+
 // The sky: a vertical gradient over the whole picture from one big triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -2,6 +2,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ShaftWalls.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<Light>("Light");
     registry.Register<Backdrop>("Backdrop");
+    registry.Register<ShaftWalls>("ShaftWalls");
     registry.Register<MeshRenderer>("MeshRenderer");
     RegisterPhysicsComponents(registry);
     RegisterAnimComponents(registry);

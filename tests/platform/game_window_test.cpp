@@ -91,6 +91,18 @@ int GaugeGreenPixels(const PngImage& image, int top, int bottom) {
     return count;
 }
 
+// Pixels of the shaft walls' lavender in a block of columns of the lower half, lit or deep in
+// the shaft: more green in it than in the purple of the wall behind, less than in the sky.
+int ShaftWallPixels(const PngImage& image, int left, int right) {
+    int count = 0;
+    for (int y = image.height / 2; y < image.height; ++y)
+        for (int x = left; x < right; ++x) {
+            const glm::ivec3 c = image.At(x, y);
+            if (c.r > 60 && c.r > c.g && c.g * 100 > c.r * 72 && c.b > c.g + 40) ++count;
+        }
+    return count;
+}
+
 TEST_F(GameWindowTest, HomeScreenAndAPlayedRunAreDrawnAndDiffer) {
     const PngImage home = Screenshot("home", 30, false);
     const PngImage playing = Screenshot("autoplay", 150, true);
@@ -152,6 +164,15 @@ TEST_F(GameWindowTest, ACrowdOf200ReadsAsAMassOfHumans) {
     ASSERT_EQ(run.width, 540);
     // At least 2 % of the picture is human; 19 humans of 15 pixels, as a far camera drew them, are 0.1 %.
     EXPECT_GT(HumanPixels(run), run.width * run.height / 50);
+}
+
+TEST_F(GameWindowTest, ARunFallsBetweenTheShaftWalls) {
+    const PngImage run = Screenshot("shaft", 75, true);
+    ASSERT_EQ(run.width, 540);
+    // The outer 20 columns of the lower half are mostly wall on both sides.
+    const int block = 20 * run.height / 2;
+    EXPECT_GT(ShaftWallPixels(run, 0, 20), block / 2);
+    EXPECT_GT(ShaftWallPixels(run, run.width - 20, run.width), block / 2);
 }
 
 TEST_F(GameWindowTest, TheResultDialogIsDrawnWithoutTheRunsLabels) {
