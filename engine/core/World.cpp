@@ -126,7 +126,9 @@ void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), st
     // Hooks may add components: walk by index.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c->started_ || !IsLive(*c)) continue;
+        // Activation follows the object's place in the hierarchy, so the component alone
+        // answers whether it is live, without a look at its object.
+        if (!c->started_ || !c->activated_ || c->IsDestroyPending()) continue;
         (c->*hook)();
         reachedBase = reachedBase || (c->unusedHooks_ & unusedBit);
     }

@@ -10,6 +10,9 @@ namespace {
 
 // How far a moved box is fattened, so that small moves leave the tree alone (Bullet's value).
 constexpr btScalar kMargin = 0.05f;
+// Inner boxes grown by moves are tightened this often: a crowd falls a few units meanwhile,
+// which costs a look-up less than a walk over every tree each step.
+constexpr int kStepsPerTightening = 8;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
 
@@ -121,8 +124,11 @@ void LayerBroadphase::NoteOccupancy(int tree) {
 // Drops the pairs whose boxes came apart. Walks backwards: a removal moves the last pair into
 // the freed place, which has been looked at already.
 void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    ForEachBit(loose_ & occupied_, [this](int tree) { Tighten(trees_[tree]); });
-    loose_ = 0;
+    if (++stepsLoose_ >= kStepsPerTightening) {
+        ForEachBit(loose_ & occupied_, [this](int tree) { Tighten(trees_[tree]); });
+        loose_ = 0;
+        stepsLoose_ = 0;
+    }
     // Moving boxes unbalance their trees; a pass a step keeps them in shape, as Bullet does.
     ForEachBit(occupied_, [this](int tree) {
         if (!IsStaticTree(tree)) trees_[tree].optimizeIncremental(1);

@@ -16,7 +16,7 @@ class LayerFilter;
 // bodies added in one step each cost a tree insert and a look at the few trees they can touch.
 // A pair lives while the fattened boxes of its proxies overlap, as in Bullet's own tree
 // broadphase; the filter still has the last word on every pair. A box that leaves its fattened
-// box stays where it is in its tree: its ancestors grow to hold it, and once a step every tree
+// box stays where it is in its tree: its ancestors grow to hold it, and every few steps each tree
 // that moved is tightened again, so a crowd falling as one costs no tree rebuild per member.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
@@ -61,7 +61,8 @@ private:
     btHashedOverlappingPairCache pairs_;
     std::array<btDbvt, kTreeCount> trees_;
     std::uint64_t occupied_ = 0;  // a bit for each tree with leaves
-    std::uint64_t loose_ = 0;     // a bit for each tree whose inner boxes only grew since the last step
+    std::uint64_t loose_ = 0;     // a bit for each tree whose inner boxes only grew since it was tightened
+    int stepsLoose_ = 0;
     std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
     bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
