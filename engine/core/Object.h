@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/BlockRecycler.h"
 
 namespace engine {
 
@@ -13,12 +16,15 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockRecycler::Give(block, size); }
+
     std::uint64_t GetInstanceID() const { return instanceId_; }
     // True from Destroy() until the end of the frame, when the object goes away.
     bool IsDestroyPending() const { return destroyPending_; }
 
     std::weak_ptr<const void> LifeToken() const {
-        if (!life_) life_ = std::make_shared<char>(0);
+        if (!life_) life_ = std::allocate_shared<char>(BlockRecycler::Allocator<char>{}, 0);
         return life_;
     }
 

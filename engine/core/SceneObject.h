@@ -40,6 +40,8 @@ public:
         return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Room for `count` components in all, so adding them one by one does not regrow the list.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components_; }
 
     template <class T>
@@ -79,6 +81,8 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class TagIndex;
+    static constexpr std::size_t kNoTagSlot = static_cast<std::size_t>(-1);
     SceneObject(World& world, std::string name);
     void OnParentChanged();
 
@@ -101,6 +105,7 @@ private:
     bool kept_ = false;
     bool dormant_ = false;         // a prototype held by the asset cache: no life cycle, not in look-ups
     bool awaitingAwake_ = false;   // built by an asset load; its life cycle starts at World::Awaken
+    std::size_t tagSlot_ = kNoTagSlot;  // its place in the world's list of its tag
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -126,7 +126,14 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 Transform::GetPosition() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Transform::GetPosition() const {
+    if (!parent_) return localPosition_;
+    if (!worldDirty_) return glm::vec3(localToWorld_[3]);
+    // The last column of the parent's matrix times the local one, summed in the same order, so
+    // the position is the same to the bit without composing the whole matrix.
+    const glm::mat4& p = parent_->LocalToWorld();
+    return glm::vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f);
+}
 
 glm::quat Transform::GetRotation() const {
     glm::quat rotation = localRotation_;

@@ -17,12 +17,9 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-template <class F>
-void ForEachInTree(SceneObject& root, F&& f) {
-    f(root);
-    // Children may be added by callbacks; walk a copy of the list.
-    const auto children = root.GetTransform().GetChildren();
-    for (Transform* child : children) ForEachInTree(child->GetSceneObject(), f);
+void ListTree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().GetChildren()) ListTree(child->GetSceneObject(), out);
 }
 // A hook may bring in a new system (a click that starts the first tween): walk by index.
 template <class... Args>
@@ -31,6 +28,20 @@ void RunSystems(const std::vector<std::unique_ptr<WorldSystem>>& systems, void (
     for (std::size_t i = 0; i < systems.size(); ++i) ((*systems[i]).*hook)(args...);
 }
 }  // namespace
+
+template <class F>
+void World::ForEachInTree(SceneObject& root, F&& f) {
+    const std::size_t begin = treeWalks_.size();
+    ListTree(root, treeWalks_);
+    const std::size_t end = treeWalks_.size();
+    for (std::size_t i = begin; i < end; ++i) f(*treeWalks_[i]);
+    treeWalks_.resize(begin);
+}
+
+std::size_t World::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
 
 World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()), previous_(current) {
     current = this;
@@ -62,7 +73,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent, bool defer
     object.awaitingAwake_ = deferLifeCycle;
     if (parent) object.GetTransform().SetParent(parent, false);
     object.RefreshActiveInHierarchy();
-    if (!deferLifeCycle) IndexTag(object, "");
+    if (!deferLifeCycle) tags_.Add(object);
     return object;
 }
 
@@ -87,7 +98,7 @@ void World::Awaken(SceneObject& root) {
     ForEachInTree(root, [this](SceneObject& object) {
         if (!object.awaitingAwake_) return;
         object.awaitingAwake_ = false;
-        IndexTag(object, "");
+        tags_.Add(object);
         // Components added by OnCreate here are registered by AddComponent itself.
         const std::size_t count = object.components_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -115,7 +126,9 @@ void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), st
     // Hooks may add components: walk by index.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c->started_ || !IsLive(*c)) continue;
+        // Activation follows the object's place in the hierarchy, so the component alone
+        // answers whether it is live, without a look at its object.
+        if (!c->started_ || !c->activated_ || c->IsDestroyPending()) continue;
         (c->*hook)();
         reachedBase = reachedBase || (c->unusedHooks_ & unusedBit);
     }
@@ -155,11 +168,8 @@ void World::OnActiveChanged(SceneObject& object) {
 }
 
 void World::IndexTag(SceneObject& object, const std::string& oldTag) {
-    if (!oldTag.empty()) {
-        auto found = tagIndex_.find(oldTag);
-        if (found != tagIndex_.end()) found->second.erase(object.GetInstanceID());
-    }
-    tagIndex_[object.GetTag()][object.GetInstanceID()] = &object;
+    tags_.Remove(object, oldTag);
+    tags_.Add(object);
 }
 
 void World::Destroy(SceneObject& object) {
@@ -169,8 +179,9 @@ void World::Destroy(SceneObject& object) {
 }
 
 void World::MarkDestroyed(SceneObject& object) {
+    // The whole tree is marked before its components hear of it, so each knows what goes with it.
+    ForEachInTree(object, [](SceneObject& o) { o.destroyPending_ = true; });
     ForEachInTree(object, [](SceneObject& o) {
-        o.destroyPending_ = true;
         for (auto& c : o.components_) {
             if (c->IsDestroyPending()) continue;
             c->destroyPending_ = true;
@@ -187,19 +198,15 @@ void World::Destroy(Component& component) {
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
-    auto found = tagIndex_.find(std::string(tag));
-    if (found == tagIndex_.end()) return nullptr;
-    for (auto& [id, object] : found->second)
-        if (object->IsActiveInHierarchy() && !object->IsDestroyPending()) return object;
+    for (SceneObject* object : tags_.Objects(tag))
+        if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) return object;
     return nullptr;
 }
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
     std::vector<SceneObject*> result;
-    auto found = tagIndex_.find(std::string(tag));
-    if (found == tagIndex_.end()) return result;
-    for (auto& [id, object] : found->second)
-        if (object->IsActiveInHierarchy() && !object->IsDestroyPending()) result.push_back(object);
+    for (SceneObject* object : tags_.Objects(tag))
+        if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) result.push_back(object);
     return result;
 }
 
@@ -327,17 +334,14 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyNow(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    ForEachInTree(root, [&tree](SceneObject& o) { tree.push_back(&o); });
-    for (SceneObject* o : tree) {
-        o->destroyPending_ = true;
-        for (auto& c : o->components_) {
+    ForEachInTree(root, [this](SceneObject& o) {
+        o.destroyPending_ = true;
+        for (auto& c : o.components_) {
             c->destroyPending_ = true;
             DestroyComponentNow(*c);
         }
-        if (auto found = tagIndex_.find(o->GetTag()); found != tagIndex_.end())
-            found->second.erase(o->GetInstanceID());
-    }
+        tags_.Remove(o, o.GetTag());
+    });
     root.GetTransform().SetParent(nullptr, true);
 }
 

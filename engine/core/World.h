@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/Input.h"
 
@@ -79,18 +79,19 @@ public:
 
     template <class T>
     T& GetSystem() {
-        auto found = systemIndex_.find(typeid(T));
-        if (found != systemIndex_.end()) return static_cast<T&>(*found->second);
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<T&>(*systemBySlot_[slot]);
         auto system = std::make_unique<T>(*this);
         T& ref = *system;
-        systemIndex_.emplace(typeid(T), system.get());
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = system.get();
         systems_.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* FindSystem() const {
-        auto found = systemIndex_.find(typeid(T));
-        return found == systemIndex_.end() ? nullptr : static_cast<T*>(found->second);
+        const std::size_t slot = SystemSlot<T>();
+        return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
     InputState& GetInput() { return input_; }
@@ -117,6 +118,16 @@ private:
     };
 
     static bool IsLive(const Component& c);
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+    // Calls f on every object of the tree, parent before children. The tree is listed before the
+    // first call, since calls may add or move objects.
+    template <class F>
+    void ForEachInTree(SceneObject& root, F&& f);
     void OnComponentAdded(SceneObject& object, Component& component);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
@@ -161,11 +172,14 @@ private:
     mutable std::unordered_map<std::type_index, TypeList> typeLists_;
     std::uint64_t componentsGeneration_ = 1;  // grows whenever components_ changes
     std::vector<SceneObject*> destroyQueue_;
+    std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;
-    std::unordered_map<std::string, std::map<std::uint64_t, SceneObject*>> tagIndex_;
+    TagIndex tags_;
     std::vector<RunningSequence> sequences_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    // Systems by a number each system type draws once: components reach their systems on every
+    // activation, and a type's name is slow to hash.
+    std::vector<WorldSystem*> systemBySlot_;
     InputState input_;
 
     std::string activeScene_;

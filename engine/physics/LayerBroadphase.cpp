@@ -10,6 +10,9 @@ namespace {
 
 // How far a moved box is fattened, so that small moves leave the tree alone (Bullet's value).
 constexpr btScalar kMargin = 0.05f;
+// Inner boxes grown by moves are tightened this often: a crowd falls a few units meanwhile,
+// which costs a look-up less than a walk over every tree each step.
+constexpr int kStepsPerTightening = 8;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
 
@@ -62,9 +65,34 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (!trees_[proxy->tree].update(proxy->leaf, volume, kMargin)) return;  // still inside its fattened box
+    btDbvtNode& leaf = *proxy->leaf;
+    if (leaf.volume.Contain(volume)) return;  // still inside its fattened box
+    volume.Expand(btVector3(kMargin, kMargin, kMargin));
+    leaf.volume = volume;
+    Enclose(leaf);
+    loose_ |= std::uint64_t{1} << proxy->tree;
     AddPairs(*proxy);
     pairsMayEnd_ = true;
+}
+
+void LayerBroadphase::Enclose(const btDbvtNode& leaf) {
+    // An ancestor that holds it has ancestors that hold it too.
+    for (btDbvtNode* node = leaf.parent; node && !node->volume.Contain(leaf.volume); node = node->parent)
+        Merge(node->volume, leaf.volume, node->volume);
+}
+
+void LayerBroadphase::Tighten(btDbvt& tree) {
+    walk_.clear();
+    if (tree.m_root) walk_.push_back(tree.m_root);
+    for (std::size_t i = 0; i < walk_.size(); ++i)
+        if (btDbvtNode* node = walk_[i]; node->isinternal()) {
+            walk_.push_back(node->childs[0]);
+            walk_.push_back(node->childs[1]);
+        }
+    // Children come after their parent in the walk: backwards, every child is tight before its parent.
+    for (std::size_t i = walk_.size(); i-- > 0;)
+        if (btDbvtNode* node = walk_[i]; node->isinternal())
+            Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);
 }
 
 void LayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -96,6 +124,11 @@ void LayerBroadphase::NoteOccupancy(int tree) {
 // Drops the pairs whose boxes came apart. Walks backwards: a removal moves the last pair into
 // the freed place, which has been looked at already.
 void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    if (++stepsLoose_ >= kStepsPerTightening) {
+        ForEachBit(loose_ & occupied_, [this](int tree) { Tighten(trees_[tree]); });
+        loose_ = 0;
+        stepsLoose_ = 0;
+    }
     // Moving boxes unbalance their trees; a pass a step keeps them in shape, as Bullet does.
     ForEachBit(occupied_, [this](int tree) {
         if (!IsStaticTree(tree)) trees_[tree].optimizeIncremental(1);

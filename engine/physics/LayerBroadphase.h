@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
@@ -14,7 +15,9 @@ class LayerFilter;
 // not collide with itself costs nothing for itself, however tightly it packs, and thousands of
 // bodies added in one step each cost a tree insert and a look at the few trees they can touch.
 // A pair lives while the fattened boxes of its proxies overlap, as in Bullet's own tree
-// broadphase; the filter still has the last word on every pair.
+// broadphase; the filter still has the last word on every pair. A box that leaves its fattened
+// box stays where it is in its tree: its ancestors grow to hold it, and every few steps each tree
+// that moved is tightened again, so a crowd falling as one costs no tree rebuild per member.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);
@@ -49,11 +52,18 @@ private:
     void AddPairs(Proxy& proxy);
     bool MayTouch(const Proxy& proxy, int tree) const;
     void NoteOccupancy(int tree);
+    // The ancestors of `leaf` grow until they hold its box.
+    static void Enclose(const btDbvtNode& leaf);
+    // Every inner box of the tree becomes the union of its children again.
+    void Tighten(btDbvt& tree);
 
     const LayerFilter& filter_;
     btHashedOverlappingPairCache pairs_;
     std::array<btDbvt, kTreeCount> trees_;
     std::uint64_t occupied_ = 0;  // a bit for each tree with leaves
+    std::uint64_t loose_ = 0;     // a bit for each tree whose inner boxes only grew since it was tightened
+    int stepsLoose_ = 0;
+    std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
     bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
 };

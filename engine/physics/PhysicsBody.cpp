@@ -11,6 +11,7 @@
 #include "engine/physics/FieldText.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SimObject.h"
+#include "engine/physics/SimulationWorld.h"
 
 namespace engine {
 namespace {
@@ -67,13 +68,14 @@ void PhysicsBody::OnDeactivate() {
 void PhysicsBody::OnDestroyRequested() { OnDeactivate(); }
 
 void PhysicsBody::ReportBadFields() const {
-    const std::string where = "PhysicsBody on \"" + GetSceneObject().GetName() + "\": ";
-    if (!(mass > 0.0f)) Log::Error(where + "mass must be above 0, got " + FieldText(mass) + "; using 1");
-    if (drag < 0.0f) Log::Error(where + "drag must not be negative, got " + FieldText(drag) + "; using 0");
+    // Every human of a crowd passes through here: the text is made only for an error.
+    const auto where = [this] { return "PhysicsBody on \"" + GetSceneObject().GetName() + "\": "; };
+    if (!(mass > 0.0f)) Log::Error(where() + "mass must be above 0, got " + FieldText(mass) + "; using 1");
+    if (drag < 0.0f) Log::Error(where() + "drag must not be negative, got " + FieldText(drag) + "; using 0");
     if (angularDrag < 0.0f)
-        Log::Error(where + "angularDrag must not be negative, got " + FieldText(angularDrag) + "; using 0");
+        Log::Error(where() + "angularDrag must not be negative, got " + FieldText(angularDrag) + "; using 0");
     if (maxAngularVelocity < 0.0f)
-        Log::Error(where + "maxAngularVelocity must not be negative, got " + FieldText(maxAngularVelocity) +
+        Log::Error(where() + "maxAngularVelocity must not be negative, got " + FieldText(maxAngularVelocity) +
                    "; using 0");
 }
 
@@ -127,7 +129,11 @@ void PhysicsBody::Rebuild() {
     // of triggers only is one trigger object.
     const bool solid = !solids.empty();
     sim_ = MakePart(solid ? solids : triggers);
-    sim_->object = MakeRigidBody(solid);
+    movedByEngine_ = !solid && !built_.isKinematic;
+    if (movedByEngine_)
+        sim_->object = MakeMovedObject();
+    else
+        sim_->object = MakeRigidBody(solid);
     physics_->Insert(*sim_);
     if (solid)
         for (Collider* trigger : triggers) AddRider(*trigger);
@@ -143,14 +149,18 @@ std::unique_ptr<SimObject> PhysicsBody::MakePart(std::vector<Collider*> collider
     return part;
 }
 
-std::unique_ptr<btRigidBody> PhysicsBody::MakeRigidBody(bool solid) const {
-    const btScalar simMass = built_.isKinematic ? 0 : built_.mass;
+btVector3 PhysicsBody::LocalInertia() const {
     btVector3 inertia(0, 0, 0);  // a kinematic body has none: only its transform moves it
     if (!built_.isKinematic && sim_->colliders.empty())
         inertia = btVector3(1, 1, 1) * (kBareInertiaPerMass * built_.mass);
     else if (!built_.isKinematic)
-        sim_->shape->calculateLocalInertia(simMass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(simMass, nullptr, sim_->shape.get(), inertia);
+        sim_->shape->calculateLocalInertia(built_.mass, inertia);
+    return inertia;
+}
+
+std::unique_ptr<btRigidBody> PhysicsBody::MakeRigidBody(bool solid) const {
+    const btScalar simMass = built_.isKinematic ? 0 : built_.mass;
+    btRigidBody::btRigidBodyConstructionInfo info(simMass, nullptr, sim_->shape.get(), LocalInertia());
     info.m_startWorldTransform = WorldPose(GetTransform()) * sim_->offset;
     auto rigid = std::make_unique<btRigidBody>(info);
     // Gyroscopic terms off: a spinning body keeps its spin until drag or contacts change it.
@@ -161,6 +171,20 @@ std::unique_ptr<btRigidBody> PhysicsBody::MakeRigidBody(bool solid) const {
     if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid->setCollisionFlags(flags);
     return rigid;
+}
+
+std::unique_ptr<btCollisionObject> PhysicsBody::MakeMovedObject() const {
+    const btVector3 inertia = LocalInertia();
+    auto inverse = [](btScalar i) { return i != 0 ? 1 / i : btScalar(0); };  // as a rigid body inverts it
+    sim_->inverseInertia = btVector3(inverse(inertia.x()), inverse(inertia.y()), inverse(inertia.z()));
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(sim_->shape.get());
+    object->setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
+    // Kinematic to Bullet, which keeps it out of its islands, solver and integration.
+    object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object->setActivationState(DISABLE_DEACTIVATION);
+    SimulationWorld::SetMovedByEngine(*object);
+    return object;
 }
 
 void PhysicsBody::AddRider(Collider& trigger) {
@@ -174,9 +198,8 @@ void PhysicsBody::AddRider(Collider& trigger) {
 }
 
 void PhysicsBody::PlaceAtTransform() {
-    auto& rigid = static_cast<btRigidBody&>(*sim_->object);
-    rigid.setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
-    rigid.updateInertiaTensor();
+    sim_->object->setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
+    if (!movedByEngine_) static_cast<btRigidBody&>(*sim_->object).updateInertiaTensor();
 }
 
 void PhysicsBody::PlaceRiders() {
@@ -185,19 +208,36 @@ void PhysicsBody::PlaceRiders() {
     for (auto& rider : riders_) rider->object->setWorldTransform(pose * rider->offset);
 }
 
+glm::vec3 PhysicsBody::AngularImpulseToVelocity() const {
+    if (!movedByEngine_)
+        return ToGlm(static_cast<const btRigidBody&>(*sim_->object).getInvInertiaTensorWorld() *
+                     ToBullet(pendingAngularImpulse_));
+    if (pendingAngularImpulse_ == glm::vec3(0.0f)) return glm::vec3(0.0f);
+    // The inverse inertia tensor in world space, as a rigid body keeps it.
+    const btMatrix3x3& basis = sim_->object->getWorldTransform().getBasis();
+    const btMatrix3x3 inverseInertia = basis.scaled(sim_->inverseInertia) * basis.transpose();
+    return ToGlm(inverseInertia * ToBullet(pendingAngularImpulse_));
+}
+
 void PhysicsBody::Integrate(const glm::vec3& gravity, float dt) {
-    auto& rigid = static_cast<btRigidBody&>(*sim_->object);
     glm::vec3 v = velocity_ + pendingVelocity_;
     if (useGravity) v += gravity * dt;
     if (drag > 0.0f) v /= 1.0f + drag * dt;
-    const glm::vec3 spin = ToGlm(rigid.getInvInertiaTensorWorld() * ToBullet(pendingAngularImpulse_));
-    glm::vec3 w = angularVelocity_ + pendingAngularVelocity_ + spin;
+    glm::vec3 w = angularVelocity_ + pendingAngularVelocity_ + AngularImpulseToVelocity();
     if (angularDrag > 0.0f) w /= 1.0f + angularDrag * dt;
     velocity_ = v;
     angularVelocity_ = Clamped(w, maxAngularVelocity);
+    ClearPending();
+    if (movedByEngine_) return;
+    auto& rigid = static_cast<btRigidBody&>(*sim_->object);
     rigid.setLinearVelocity(ToBullet(velocity_));
     rigid.setAngularVelocity(ToBullet(angularVelocity_));
-    ClearPending();
+}
+
+void PhysicsBody::PlanStep(float dt) {
+    const btTransform& now = sim_->object->getWorldTransform();
+    btTransformUtil::integrateTransform(now, ToBullet(velocity_), ToBullet(angularVelocity_), dt, sim_->next);
+    physics_->dynamics_->SetSweptBox(*sim_->object, now, sim_->next);
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
@@ -211,17 +251,22 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
         ClearPending();
     else
         Integrate(gravity, dt);
+    if (movedByEngine_) PlanStep(dt);
     PlaceRiders();
 }
 
 void PhysicsBody::FinishStep() {
     if (built_.isKinematic) return;
-    const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
-    const btTransform& world = rigid.getWorldTransform();
+    if (movedByEngine_) sim_->object->setWorldTransform(sim_->next);
+    const btTransform& world = sim_->object->getWorldTransform();
     const btTransform pose = sim_->centred ? world : world * sim_->offsetInverse;
     GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    velocity_ = ToGlm(rigid.getLinearVelocity());
-    angularVelocity_ = Clamped(ToGlm(rigid.getAngularVelocity()), maxAngularVelocity);
+    if (!movedByEngine_) {
+        const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
+        velocity_ = ToGlm(rigid.getLinearVelocity());
+        angularVelocity_ = ToGlm(rigid.getAngularVelocity());
+    }
+    angularVelocity_ = Clamped(angularVelocity_, maxAngularVelocity);
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/scene/Fields.h"
 
+class btCollisionObject;
 class btRigidBody;
+class btVector3;
 
 namespace engine {
 
@@ -20,7 +22,8 @@ struct SimObject;
 // A rigid body: the colliders on its object and below it (down to the next body) move with
 // it. Each physics step it starts from its transform when code has moved that (or an
 // ancestor) since the last step, and writes its pose back after the step. A kinematic body
-// follows its transform only and is moved by nothing else.
+// follows its transform only and is moved by nothing else. A body of triggers only moves the
+// same way as one with solid colliders, by the engine's hand instead of Bullet's solver.
 class PhysicsBody : public Component {
 public:
     float mass = 1.0f;
@@ -71,17 +74,25 @@ private:
     bool NeedsRebuild(bool moved, std::uint64_t lastSync) const;
     void Rebuild();
     std::unique_ptr<SimObject> MakePart(std::vector<Collider*> colliders);
+    btVector3 LocalInertia() const;
     std::unique_ptr<btRigidBody> MakeRigidBody(bool solid) const;
+    std::unique_ptr<btCollisionObject> MakeMovedObject() const;
     void AddRider(Collider& trigger);
     void PlaceAtTransform();
     void PlaceRiders();
     void Integrate(const glm::vec3& gravity, float dt);
+    glm::vec3 AngularImpulseToVelocity() const;
+    // A body moved by the engine: where the step takes it, and its box for the step.
+    void PlanStep(float dt);
     void LeaveSimulation();
     void ClearPending();
 
     PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
     std::vector<Collider*> colliders_;
     std::unique_ptr<SimObject> sim_;                   // the rigid body: solid colliders, or triggers only
+    // Triggers only and not kinematic: nothing pushes it, so it is moved here as Bullet would
+    // move it, and Bullet only finds its contacts.
+    bool movedByEngine_ = false;
     std::vector<std::unique_ptr<SimObject>> riders_;  // triggers of a body that also has solid colliders
     bool shapeDirty_ = true;
     int bodyIndex_ = -1;  // its place in the world's list of bodies

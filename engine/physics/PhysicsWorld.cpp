@@ -10,6 +10,7 @@
 #include "engine/physics/LayerFilter.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SimObject.h"
+#include "engine/physics/SimulationWorld.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,8 @@ PhysicsWorld::PhysicsWorld(World& /*world*/)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<LayerBroadphase>(*filter_)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get())) {
+      dynamics_(std::make_unique<SimulationWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  configuration_.get())) {
     // Gravity and drag are applied by the bodies themselves, exactly.
     dynamics_->setGravity(btVector3(0, 0, 0));
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -83,7 +84,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
     const std::uint64_t moves = Transform::MoveCounter();
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
-    dynamics_->stepSimulation(dt, 0, dt);
+    // Bullet's step of an empty simulation still runs its islands and solver: skip it.
+    if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->FinishStep();
     contacts_.Update(*dispatcher_);
 }
@@ -153,8 +155,9 @@ void PhysicsWorld::Join(PhysicsBody& body) {
 void PhysicsWorld::Leave(PhysicsBody& body) {
     const auto colliders = body.colliders_;
     Forget(body);
-    // They now belong to an ancestor's body, or stand still.
-    for (Collider* c : colliders) Join(*c);
+    // They now belong to an ancestor's body, or stand still; those going with it stay out.
+    for (Collider* c : colliders)
+        if (c->IsActiveAndEnabled() && !c->GetSceneObject().IsDestroyPending()) Join(*c);
 }
 
 void PhysicsWorld::Forget(PhysicsBody& body) {

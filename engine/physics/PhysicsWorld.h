@@ -11,7 +11,6 @@
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btSequentialImpulseConstraintSolver;
-class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -20,6 +19,7 @@ class LayerBroadphase;
 class LayerFilter;
 class PhysicsBody;
 class SceneObject;
+class SimulationWorld;
 struct SimObject;
 
 // The physics of a world, over Bullet. Created by the first body or collider that becomes
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<LayerBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<SimulationWorld> dynamics_;
     ContactTracker contacts_;
     std::vector<PhysicsBody*> bodies_;
     std::vector<Collider*> statics_;

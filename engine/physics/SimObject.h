@@ -30,6 +30,10 @@ struct SimObject {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btDiscreteDynamicsWorld* world = nullptr;  // set while the object is in it
+    // Of a body that the engine moves itself: its inverse inertia in its own space, and the
+    // pose that the step under way takes it to.
+    btVector3 inverseInertia{0, 0, 0};
+    btTransform next = btTransform::getIdentity();
 
     SimObject() = default;
     SimObject(const SimObject&) = delete;

@@ -34,8 +34,12 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 }
 
 const ComponentType* ComponentRegistry::Find(const Component& component) const {
-    auto found = byType_.find(typeid(component));
-    return found == byType_.end() ? nullptr : found->second;
+    const std::type_info& info = typeid(component);
+    if (auto known = byTypeInfo_.find(&info); known != byTypeInfo_.end()) return known->second;
+    auto found = byType_.find(info);
+    if (found == byType_.end()) return nullptr;  // it may be registered later
+    byTypeInfo_.emplace(&info, found->second);
+    return found->second;
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace engine {
 // A component type that assets can name: how to make one and its serialized fields.
 struct ComponentType {
     std::string name;
-    std::function<std::unique_ptr<Component>()> create;
+    std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<std::shared_ptr<const FieldInfo>> fields;
 
     const FieldInfo* Field(std::string_view fieldName) const;
@@ -29,7 +29,7 @@ public:
     void Register(std::string name) {
         ComponentType type;
         type.name = std::move(name);
-        type.create = [] { return std::make_unique<T>(); };
+        type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) {
             FieldList<T> list;
             T::Fields(list);
@@ -48,6 +48,9 @@ private:
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::unordered_map<std::string, const ComponentType*> byName_;
     std::unordered_map<std::type_index, const ComponentType*> byType_;
+    // The same answers by the address of the type's description: no name hashing when a clone
+    // asks for every component it copies. Filled as types are looked up.
+    mutable std::unordered_map<const std::type_info*, const ComponentType*> byTypeInfo_;
 };
 
 // The engine's own component types; the registry adds them when it is first used.

@@ -17,8 +17,15 @@ struct ComponentPair {
     const ComponentType* type;
 };
 
-SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* parent, bool dormant, CloneMap& map,
-                         std::vector<ComponentPair>& pairs) {
+// What a clone keeps while it copies. The lists keep their room from one clone to the next, so
+// cloning a template thousands of times allocates nothing for them.
+struct CloneScratch {
+    CloneMap map;
+    std::vector<ComponentPair> pairs;
+};
+
+SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* parent, bool dormant,
+                         CloneScratch& scratch) {
     SceneObject& copy = dormant ? world.CreateDormantObject(original.GetName(), parent)
                                 : world.CreateObject(original.GetName(), parent, true);
     copy.SetTag(original.GetTag());
@@ -29,9 +36,10 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
     to.SetLocalPosition(from.GetLocalPosition());
     to.SetLocalRotation(from.GetLocalRotation());
     to.SetLocalScale(from.GetLocalScale());
-    map.Add(&original, &copy);
+    scratch.map.Add(&original, &copy);
 
     const auto& registry = ComponentRegistry::Instance();
+    copy.ReserveComponents(original.GetComponents().size());
     for (const auto& component : original.GetComponents()) {
         const ComponentType* type = registry.Find(*component);
         if (!type) {
@@ -39,44 +47,42 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
             continue;
         }
         Component& added = copy.AddComponent(type->create());
-        map.Add(component.get(), &added);
-        pairs.push_back({component.get(), &added, type});
+        scratch.map.Add(component.get(), &added);
+        scratch.pairs.push_back({component.get(), &added, type});
     }
-    for (const Transform* child : from.GetChildren())
-        CopyObjects(world, child->GetSceneObject(), &to, dormant, map, pairs);
+    for (const Transform* child : from.GetChildren()) CopyObjects(world, child->GetSceneObject(), &to, dormant, scratch);
     return copy;
 }
 
-// Objects and components of a tree, so the clone sizes its lists once.
-void CountTree(const SceneObject& object, std::size_t& objects, std::size_t& components) {
-    ++objects;
-    components += object.GetComponents().size();
-    for (const Transform* child : object.GetTransform().GetChildren())
-        CountTree(child->GetSceneObject(), objects, components);
+// Copies `originals` into `roots` (one slot each).
+void CloneInto(World& world, std::span<const SceneObject* const> originals, Transform* parent, bool dormant,
+               SceneObject** roots) {
+    // Taken rather than shared, so a clone started while this one runs gets lists of its own.
+    static thread_local CloneScratch spare;
+    CloneScratch scratch = std::move(spare);
+    for (std::size_t i = 0; i < originals.size(); ++i)
+        roots[i] = &CopyObjects(world, *originals[i], parent, dormant, scratch);
+    scratch.map.Seal();
+    for (const auto& pair : scratch.pairs)
+        for (const auto& field : pair.type->fields) field->Clone(*pair.original, *pair.copy, scratch.map);
+    scratch.map.copies.clear();
+    scratch.pairs.clear();
+    spare = std::move(scratch);
 }
 }  // namespace
 
 std::vector<SceneObject*> CloneTrees(World& world, std::span<const SceneObject* const> originals, Transform* parent,
                                      bool dormant) {
-    std::size_t objects = 0, components = 0;
-    for (const SceneObject* original : originals) CountTree(*original, objects, components);
-    CloneMap map;
-    map.copies.reserve(objects + components);
-    std::vector<ComponentPair> pairs;
-    pairs.reserve(components);
-    std::vector<SceneObject*> roots;
-    roots.reserve(originals.size());
-    for (const SceneObject* original : originals)
-        roots.push_back(&CopyObjects(world, *original, parent, dormant, map, pairs));
-    map.Seal();
-    for (const auto& pair : pairs)
-        for (const auto& field : pair.type->fields) field->Clone(*pair.original, *pair.copy, map);
+    std::vector<SceneObject*> roots(originals.size());
+    CloneInto(world, originals, parent, dormant, roots.data());
     return roots;
 }
 
 SceneObject& CloneTree(World& world, const SceneObject& original, Transform* parent, bool dormant) {
     const SceneObject* const originals[] = {&original};
-    return *CloneTrees(world, originals, parent, dormant).front();
+    SceneObject* root = nullptr;
+    CloneInto(world, originals, parent, dormant, &root);
+    return *root;
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/controller/ChainSawController.h"
@@ -76,7 +77,7 @@ void FallHumanController::OnStart() {
 }
 
 void FallHumanController::OnFixedStep() {
-    if (!AppUtil::IS_PLAYING || !playerTransform || !followTfm || !ParentGameObject) return;
+    if (!AppUtil::IS_PLAYING || isStanding || !playerTransform || !followTfm || !ParentGameObject) return;
     moveSpeed = GetTransform().GetPosition().y - playerTransform->GetTransform().GetPosition().y;
     targetPos = followTfm->GetTransform().TransformPoint({randomizeX, 0.0f, 0.0f});
     moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
@@ -123,7 +124,28 @@ void FallHumanController::OnTriggerBegin(engine::Collider& other) {
         if (!isHit && IsArmed<PendulumController>(object)) StartSequence("hitObstacle");
     } else if (object.CompareTag("Goal")) {
         maxspeed = MAXSPEED_AFTER_GOAL;
+    } else if (object.CompareTag("GoalBlock") || object.CompareTag("GoalEnd")) {
+        if (!isHit && !isStanding) StandInBasin(other);
     }
+}
+
+void FallHumanController::StandInBasin(const engine::Collider& end) {
+    isStanding = true;
+    if (bodyGameObjectRigidBody) {
+        bodyGameObjectRigidBody->SetVelocity(glm::vec3(0.0f));
+        bodyGameObjectRigidBody->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(&end);
+    if (!box) return;
+    // A goal block is landed on; a goal end is a trigger with its floor under it.
+    const engine::Transform& at = end.GetTransform();
+    const float halfHeight = box->size.y * std::abs(at.GetLossyScale().y) * 0.5f;
+    const float middle = at.TransformPoint(box->center).y;
+    const float floorY = end.isTrigger ? middle - halfHeight : middle + halfHeight;
+    const glm::vec3 position = transform.GetPosition();
+    transform.SetPosition({position.x, floorY + STANDING_HEIGHT, position.z});
 }
 
 void FallHumanController::hitFloor() {

@@ -29,8 +29,10 @@ public:
     static constexpr float STARTING_RISE_PER_OFFSET = 2.0f;
     static constexpr float STARTING_RISE_TIME = 4.0f;
     static constexpr double DESTROY_DELAY = 0.5;
+    static constexpr float STANDING_HEIGHT = 0.9f;  // half the body's height: its feet on the floor
 
     bool isHit = false;
+    bool isStanding = false;  // landed in the goal's basin; it stays there
     bool isFirstHuman = false;  // already there when the run started
     float fallAcceralation = FALL_ACCERALATION;
     float maxspeed = MAXSPEED_BEFORE_GOAL;
@@ -62,6 +64,8 @@ private:
 
     // The first physics step in play: running animation, random spin, the starting humans' rise.
     void StartRunning();
+    // Stops on the goal's end, upright, where the last picture of the run shows it.
+    void StandInBasin(const engine::Collider& end);
     // The physics body goes and the visible body is hidden.
     void RemoveBody();
     void PlayDeathEffect();

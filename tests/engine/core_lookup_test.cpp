@@ -75,6 +75,26 @@ TEST_F(LookupTest, RetaggedObjectLeavesItsOldTag) {
     EXPECT_EQ(FindWithTag("Player"), &a);
 }
 
+TEST_F(LookupTest, ACrowdThatLosesMostOfItsMembersKeepsTheRestInCreationOrder) {
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(&Tagged(std::to_string(i).c_str(), "Human"));
+    for (int i = 0; i < 12; ++i)
+        if (i % 4 != 1) Destroy(crowd[i]);
+    world.Frame(0.0f);
+    EXPECT_EQ(Names(world.FindObjectsWithTag("Human")), (std::vector<std::string>{"1", "5", "9"}));
+
+    // Newcomers go last; an older object given the tag again goes back to its place.
+    Tagged("12", "Human");
+    crowd[5]->SetTag("Leader");
+    Tagged("13", "Human");
+    crowd[5]->SetTag("Human");
+    Destroy(crowd[1]);
+    world.Frame(0.0f);
+    EXPECT_EQ(Names(world.FindObjectsWithTag("Human")), (std::vector<std::string>{"5", "9", "12", "13"}));
+    EXPECT_EQ(FindWithTag("Human"), crowd[5]);
+    EXPECT_EQ(FindWithTag("Leader"), nullptr);
+}
+
 TEST_F(LookupTest, LookUpsSkipInactiveAndDestroyedObjects) {
     SceneObject& inactive = Tagged("target", "Goal");
     inactive.AddComponent<Marker>();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -129,6 +132,35 @@ TEST_F(StagesPlayTest, EveryStageIsLostByAPlayerWhoNeverSteers) {
         const auto lines = RunLines(outcome.out);
         ASSERT_EQ(lines.size(), 1u) << "stage " << n << "\n" << outcome.out;
         EXPECT_EQ(lines[0].at("result"), "lost") << "stage " << n;
+    }
+}
+
+// From the goal line to the result the picture keeps the crowd: the humans who reach the goal's
+// end stand in its basin instead of falling on out of the frame.
+TEST_F(StagesPlayTest, EveryStageKeepsItsCrowdInViewFromTheGoalToTheResult) {
+    for (int n = 1; n <= STAGES; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const std::string level = std::to_string(n) + "-" + std::to_string(n);
+        const std::string trace = (folder / ("trace" + std::to_string(n) + ".jsonl")).string();
+        const Outcome outcome = Autoplay({"--levels", level, "--tries", "1", "--seed", std::to_string(n), "--trace", trace});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        std::ifstream frames(trace);
+        int finishFrames = 0;
+        double worstShare = 1.0, lowestBallInView = 1e9;
+        long worstFrame = -1;
+        for (std::string line; std::getline(frames, line);) {
+            const auto frame = nlohmann::json::parse(line);
+            if (frame["dialog"] == "ResultDialog") break;
+            if (!frame["IS_GOALED"].get<bool>()) continue;
+            ++finishFrames;
+            const int living = frame["living_humans"];
+            const double share = living > 0 ? frame["humans_in_view"].get<double>() / living : 1.0;
+            if (share < worstShare) worstShare = share, worstFrame = frame["frame"];
+            if (frame["view_below"].is_number()) lowestBallInView = std::min(lowestBallInView, frame["view_below"].get<double>());
+        }
+        EXPECT_GT(finishFrames, 60) << "the bot did not reach the goal\n" << outcome.out;
+        EXPECT_GE(worstShare, 0.8) << "at frame " << worstFrame;
+        EXPECT_GT(lowestBallInView, 0.0) << "the ball left the picture";
     }
 }
 

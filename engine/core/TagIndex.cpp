@@ -1,0 +1,58 @@
+#include "engine/core/TagIndex.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void TagIndex::Add(SceneObject& object) {
+    const std::string& tag = object.GetTag();
+    auto found = lists_.find(tag);
+    List& list = found != lists_.end() ? found->second : lists_[tag];
+    const std::uint64_t id = object.GetInstanceID();
+    if (id > list.newest) {
+        list.newest = id;
+        object.tagSlot_ = list.objects.size();
+        list.objects.push_back(&object);
+        return;
+    }
+    // An older object given this tag: it goes in at its place by creation.
+    Compact(list);
+    const auto at = std::lower_bound(list.objects.begin(), list.objects.end(), id,
+                                     [](const SceneObject* o, std::uint64_t key) { return o->GetInstanceID() < key; });
+    const auto from = static_cast<std::size_t>(at - list.objects.begin());
+    list.objects.insert(at, &object);
+    Renumber(list, from);
+}
+
+void TagIndex::Remove(SceneObject& object, std::string_view tag) {
+    if (object.tagSlot_ == SceneObject::kNoTagSlot) return;
+    auto found = lists_.find(tag);
+    if (found == lists_.end()) return;
+    List& list = found->second;
+    const std::size_t slot = object.tagSlot_;
+    if (slot >= list.objects.size() || list.objects[slot] != &object) return;
+    list.objects[slot] = nullptr;
+    object.tagSlot_ = SceneObject::kNoTagSlot;
+    if (++list.holes * 2 > list.objects.size()) Compact(list);
+}
+
+std::span<SceneObject* const> TagIndex::Objects(std::string_view tag) const {
+    auto found = lists_.find(tag);
+    if (found == lists_.end()) return {};
+    return found->second.objects;
+}
+
+void TagIndex::Compact(List& list) {
+    if (list.holes == 0) return;
+    std::erase(list.objects, nullptr);
+    list.holes = 0;
+    Renumber(list, 0);
+}
+
+void TagIndex::Renumber(List& list, std::size_t from) {
+    for (std::size_t i = from; i < list.objects.size(); ++i) list.objects[i]->tagSlot_ = i;
+}
+
+}  // namespace engine

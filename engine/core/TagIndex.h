@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// The objects of a world by tag, each tag's in creation order. An object that leaves its list
+// leaves a hole, filled in once holes are half of the list, so a crowd of thousands loses
+// its dead without a search or a shift each.
+class TagIndex {
+public:
+    // Under the object's current tag.
+    void Add(SceneObject& object);
+    // From the list of `tag`, the tag it was added under; nothing when it is in none.
+    void Remove(SceneObject& object, std::string_view tag);
+    // The objects tagged `tag`, with null where one has left.
+    std::span<SceneObject* const> Objects(std::string_view tag) const;
+
+private:
+    struct List {
+        std::vector<SceneObject*> objects;
+        std::size_t holes = 0;
+        std::uint64_t newest = 0;  // the largest instance id added so far
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    static void Compact(List& list);
+    static void Renumber(List& list, std::size_t from);
+
+    std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/physics/SimulationWorld.h"
+
+namespace engine {
+namespace {
+constexpr int kMovedByEngine = 1;
+// Bullet's own limit: a moving box larger than this means the object went astray.
+constexpr btScalar kLargestMovingBox2 = 1e12f;
+}  // namespace
+
+void SimulationWorld::SetMovedByEngine(btCollisionObject& object) { object.setUserIndex(kMovedByEngine); }
+
+void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& from, const btTransform& to) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    btVector3 min, max, toMin, toMax;
+    shape.getAabb(from, min, max);
+    shape.getAabb(to, toMin, toMax);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    toMin -= threshold;
+    toMax += threshold;
+    min.setMin(toMin);
+    max.setMax(toMax);
+    // Not finite or too large: the box stays where it was, as Bullet keeps such an object out.
+    if (!((max - min).length2() < kLargestMovingBox2)) return;
+    getBroadphase()->setAabb(object.getBroadphaseHandle(), min, max, getDispatcher());
+}
+
+void SimulationWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->getUserIndex() != kMovedByEngine) updateSingleAabb(object);
+    }
+}
+
+}  // namespace engine
