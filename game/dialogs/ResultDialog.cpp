@@ -34,6 +34,7 @@ void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
     if (ribbon && !won) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
     if (anythingToCollect) return;
     // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
+    if (rewardPanel) rewardPanel->SetActive(false);
     if (videoCollectButton) videoCollectButton->SetActive(false);
     if (collectAmount) collectAmount->SetActive(false);
     if (collectContinue) collectContinue->SetActive(true);

@@ -23,12 +23,13 @@ public:
     engine::Ref<engine::Text> gotRewards;
     engine::Ref<engine::Text> reachedPerOfNextArea;
     engine::Ref<Controller::PlayerController> playerController;
-    // The look: the ribbon behind the title, and with nothing to collect the x5 button goes
-    // and the x1 button shows a way on in place of its amount.
+    // The look: the ribbon behind the title, and with nothing to collect the amount's panel and
+    // the x5 button go and the x1 button shows a way on in place of its amount.
     engine::Ref<engine::Image> ribbon;
     engine::Ref<engine::SceneObject> videoCollectButton;
     engine::Ref<engine::SceneObject> collectAmount;
     engine::Ref<engine::SceneObject> collectContinue;
+    engine::Ref<engine::SceneObject> rewardPanel;
 
     static void Fields(engine::FieldList<ResultDialog>& f) {
         f.Add("result", &ResultDialog::result);
@@ -40,6 +41,7 @@ public:
         f.Add("videoCollectButton", &ResultDialog::videoCollectButton);
         f.Add("collectAmount", &ResultDialog::collectAmount);
         f.Add("collectContinue", &ResultDialog::collectContinue);
+        f.Add("rewardPanel", &ResultDialog::rewardPanel);
     }
 
 private:
