@@ -179,8 +179,9 @@ void World::Destroy(SceneObject& object) {
 }
 
 void World::MarkDestroyed(SceneObject& object) {
+    // The whole tree is marked before its components hear of it, so each knows what goes with it.
+    ForEachInTree(object, [](SceneObject& o) { o.destroyPending_ = true; });
     ForEachInTree(object, [](SceneObject& o) {
-        o.destroyPending_ = true;
         for (auto& c : o.components_) {
             if (c->IsDestroyPending()) continue;
             c->destroyPending_ = true;

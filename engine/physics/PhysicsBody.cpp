@@ -68,13 +68,14 @@ void PhysicsBody::OnDeactivate() {
 void PhysicsBody::OnDestroyRequested() { OnDeactivate(); }
 
 void PhysicsBody::ReportBadFields() const {
-    const std::string where = "PhysicsBody on \"" + GetSceneObject().GetName() + "\": ";
-    if (!(mass > 0.0f)) Log::Error(where + "mass must be above 0, got " + FieldText(mass) + "; using 1");
-    if (drag < 0.0f) Log::Error(where + "drag must not be negative, got " + FieldText(drag) + "; using 0");
+    // Every human of a crowd passes through here: the text is made only for an error.
+    const auto where = [this] { return "PhysicsBody on \"" + GetSceneObject().GetName() + "\": "; };
+    if (!(mass > 0.0f)) Log::Error(where() + "mass must be above 0, got " + FieldText(mass) + "; using 1");
+    if (drag < 0.0f) Log::Error(where() + "drag must not be negative, got " + FieldText(drag) + "; using 0");
     if (angularDrag < 0.0f)
-        Log::Error(where + "angularDrag must not be negative, got " + FieldText(angularDrag) + "; using 0");
+        Log::Error(where() + "angularDrag must not be negative, got " + FieldText(angularDrag) + "; using 0");
     if (maxAngularVelocity < 0.0f)
-        Log::Error(where + "maxAngularVelocity must not be negative, got " + FieldText(maxAngularVelocity) +
+        Log::Error(where() + "maxAngularVelocity must not be negative, got " + FieldText(maxAngularVelocity) +
                    "; using 0");
 }
 

@@ -84,7 +84,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
     const std::uint64_t moves = Transform::MoveCounter();
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
-    dynamics_->stepSimulation(dt, 0, dt);
+    // Bullet's step of an empty simulation still runs its islands and solver: skip it.
+    if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->FinishStep();
     contacts_.Update(*dispatcher_);
 }
@@ -154,8 +155,9 @@ void PhysicsWorld::Join(PhysicsBody& body) {
 void PhysicsWorld::Leave(PhysicsBody& body) {
     const auto colliders = body.colliders_;
     Forget(body);
-    // They now belong to an ancestor's body, or stand still.
-    for (Collider* c : colliders) Join(*c);
+    // They now belong to an ancestor's body, or stand still; those going with it stay out.
+    for (Collider* c : colliders)
+        if (c->IsActiveAndEnabled() && !c->GetSceneObject().IsDestroyPending()) Join(*c);
 }
 
 void PhysicsWorld::Forget(PhysicsBody& body) {
