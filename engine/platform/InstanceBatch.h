@@ -14,7 +14,8 @@ namespace engine {
 struct InstanceData {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    // x: emission (0 lit, 1 flat colour); y: 1 when the texture is a text or sprite with alpha.
+    // x: emission (0 lit, 1 flat colour); y: 1 when the texture is a text or sprite with alpha;
+    // z: on a cube, how far in from each edge of a face it darkens, in world units (0 for none).
     glm::vec4 params{0.0f};
 };
 

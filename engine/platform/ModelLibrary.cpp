@@ -24,11 +24,12 @@ const std::vector<ModelPart> kHuman = {
     {P::SmallCapsule, {0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, 45},
 };
 
+// Deeper below than the 0.6 it stands on, so it reads as a solid slab from above.
 const std::vector<ModelPart> kGateFloor = {
-    {P::Cube, {}, {}, {}, {6.0f, 0.6f, 3.0f}, C::Material},
-    {P::Cube, {0, 0, -1.5f}, {}, {}, {6.1f, 0.7f, 0.2f}, C::MaterialShade},
-    {P::Cube, {-3.0f, 0, 0}, {}, {}, {0.2f, 0.7f, 3.0f}, C::MaterialShade},
-    {P::Cube, {3.0f, 0, 0}, {}, {}, {0.2f, 0.7f, 3.0f}, C::MaterialShade},
+    {P::Cube, {0, -0.25f, 0}, {}, {}, {6.0f, 1.1f, 3.0f}, C::Material},
+    {P::Cube, {0, -0.25f, -1.5f}, {}, {}, {6.1f, 1.2f, 0.2f}, C::MaterialShade},
+    {P::Cube, {-3.0f, -0.25f, 0}, {}, {}, {0.2f, 1.2f, 3.0f}, C::MaterialShade},
+    {P::Cube, {3.0f, -0.25f, 0}, {}, {}, {0.2f, 1.2f, 3.0f}, C::MaterialShade},
 };
 
 const std::vector<ModelPart> kCalculateGate = {

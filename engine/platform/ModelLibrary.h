@@ -41,7 +41,7 @@ struct ModelPose {
 
 // Models that a MeshRenderer's `mesh` may name besides the primitives, built from them:
 //   "Human"          a little person one unit tall (centred), body in the material, running limbs
-//   "GateFloor"      a breakable floor, 6 x 0.6 x 3, with darker rims
+//   "GateFloor"      a breakable floor, 6 x 1.1 x 3 with its top 0.3 above its centre, darker rims
 //   "CalculateGate"  an arithmetic gate: a glassy panel 4 x 0.15 x 3 in the material, in a metal frame
 //   "ChainSawBlade"  a saw blade 2.4 across facing the camera (spins about z), with teeth
 //   "Pendulum"       a rod 4 long hanging from its pivot with a heavy ball in the material

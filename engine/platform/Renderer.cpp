@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/CameraProjection.h"
+#include "engine/platform/BlobShadowPass.h"
 #include "engine/platform/MeshLibrary.h"
+#include "engine/platform/SceneLighting.h"
 #include "engine/platform/Shader.h"
 #include "engine/platform/ShaderSources.h"
 #include "engine/platform/SpriteCache.h"
@@ -21,9 +23,6 @@ namespace engine {
 namespace {
 
 const glm::vec3 kBarColor(0.07f, 0.08f, 0.11f);
-const glm::vec3 kGroundBounce(0.78f, 0.74f, 0.7f);
-// A light's ambient of 0.35 lights the side in shadow to about 60 % of its colour.
-constexpr float kAmbientGain = 1.9f;
 // World labels are drawn at their size on the screen, rounded to steps of this many pixels.
 constexpr float kLabelPixelStep = 4.0f;
 constexpr float kLabelMinPixels = 12.0f, kLabelMaxPixels = 220.0f;
@@ -63,8 +62,6 @@ std::array<glm::mat4, 2> ShaftWallBoxes(const ShaftSetup& s, float aimY, float r
     return boxes;
 }
 
-glm::vec3 SkyTop(glm::vec4 background) { return glm::vec3(background) * glm::vec3(0.72f, 0.85f, 1.0f); }
-glm::vec3 SkyBottom(glm::vec4 background) { return glm::mix(glm::vec3(background), glm::vec3(1.0f), 0.62f); }
 
 }  // namespace
 
@@ -78,6 +75,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (!r->backdrop_) return nullptr;
     r->shaft_ = Shader::Build("shaft", ShaderSources::kLitVertex, ShaderSources::kShaftFragment, error);
     if (!r->shaft_) return nullptr;
+    r->blobShadows_ = BlobShadowPass::Create(error);
+    if (!r->blobShadows_) return nullptr;
     r->ui_ = UiRenderer::Create(error);
     if (!r->ui_) return nullptr;
     r->meshes_ = std::make_unique<MeshLibrary>();
@@ -122,16 +121,8 @@ void Renderer::DrawSky(const SceneFrame& scene) {
 }
 
 void Renderer::SetLighting(const SceneFrame& scene) {
-    lit_->Use();
-    lit_->Set("uViewProjection", scene.camera.projection * scene.camera.view);
-    lit_->Set("uCameraPosition", scene.camera.position);
-    lit_->Set("uLightDirection", scene.light.direction);
-    lit_->Set("uLightColor", scene.light.color);
-    lit_->Set("uAmbient", scene.light.ambient * kAmbientGain);
-    lit_->Set("uSkyColor", SkyBottom(scene.camera.background));
-    lit_->Set("uGroundColor", kGroundBounce);
+    SetSceneLighting(*lit_, scene);
     lit_->Set("uTexture", 0);
-    lit_->Set("uShadow", glm::mat4(1.0f));
     lit_->Set("uFlatColor", glm::vec4(0.0f));
 }
 
@@ -241,6 +232,22 @@ void Renderer::AppendLabels(const SceneFrame& scene, const Viewport& viewport) {
     }
 }
 
+void Renderer::DrawBatch(const SceneFrame& scene, const Draw& draw) {
+    const GlTexture* texture = draw.key.texture ? sprites_->Asset(scene.textures[draw.key.texture - 1]) : nullptr;
+    lit_->Set("uHasTexture", texture ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+    if (draw.key.transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    meshes_->Draw(draw.key.mesh, draw.first, draw.count);
+    ++stats_.drawCalls;
+}
+
 void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     std::vector<Draw> draws;
     upload_.clear();
@@ -251,38 +258,33 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     stats_.instances = upload_.size();
     AppendLabels(scene, viewport);
     stats_.labels = labelDraws_.size();
-    const std::optional<std::size_t> backdrop =
-        scene.backdrop ? std::optional<std::size_t>(AppendBackdrop(scene)) : std::nullopt;
+    const std::size_t backdropIndex = scene.backdrop ? AppendBackdrop(scene) : 0;
     const std::size_t shaftFirst = scene.shaft ? AppendShaft(scene) : 0;
+    blobShadows_->Append(scene.blobShadows, upload_);
     if (upload_.empty()) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (backdrop) DrawBackdrop(scene, *backdrop);
+    if (scene.backdrop) DrawBackdrop(scene, backdropIndex);
     if (scene.shaft) DrawShaft(scene, shaftFirst);
     SetLighting(scene);
-    if (backdrop) DrawShadows(scene, draws);
+    if (scene.backdrop) DrawShadows(scene, draws);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Outward faces turn clockwise on the screen in the engine's left-handed space.
     glFrontFace(GL_CW);
     glActiveTexture(GL_TEXTURE0);
-    for (const Draw& draw : draws) {
-        const GlTexture* texture = draw.key.texture ? sprites_->Asset(scene.textures[draw.key.texture - 1]) : nullptr;
-        lit_->Set("uHasTexture", texture ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
-        if (draw.key.transparent) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
-        meshes_->Draw(draw.key.mesh, draw.first, draw.count);
+    for (const Draw& draw : draws)
+        if (!draw.key.transparent) DrawBatch(scene, draw);
+    // On the opaque floors, under what is see-through.
+    if (blobShadows_->Draw(scene, *meshes_)) {
         ++stats_.drawCalls;
+        lit_->Use();
+        glEnable(GL_CULL_FACE);
     }
+    for (const Draw& draw : draws)
+        if (draw.key.transparent) DrawBatch(scene, draw);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class World;
+class BlobShadowPass;
 class MeshLibrary;
 class Shader;
 class SpriteCache;
@@ -51,6 +52,7 @@ private:
         BatchKey key;
         std::size_t first, count;
     };
+    void DrawBatch(const SceneFrame& scene, const Draw& draw);
     // The backdrop's quad goes into the frame's instances; its index comes back.
     std::size_t AppendBackdrop(const SceneFrame& scene);
     void DrawBackdrop(const SceneFrame& scene, std::size_t instance);
@@ -65,6 +67,7 @@ private:
     };
 
     std::unique_ptr<Shader> lit_, sky_, backdrop_, shaft_;
+    std::unique_ptr<BlobShadowPass> blobShadows_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SpriteCache> sprites_;

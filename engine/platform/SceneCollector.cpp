@@ -27,6 +27,8 @@ constexpr float kPrimitiveRadius = 0.8661f;
 // Running limbs swing outside the model's resting bounds.
 constexpr float kPoseAllowance = 1.25f;
 constexpr float kParticleGlow = 0.35f;
+// Boxes of the course darken this far in from their edges, so a slab reads as solid.
+constexpr float kCubeEdge = 0.14f;
 
 bool IsDrawn(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyPending(); }
 
@@ -42,14 +44,23 @@ ModelPose PoseOf(const SceneObject& object) {
     return {running, animator->NormalizedTime()};
 }
 
-InstanceData Instance(const glm::mat4& model, const glm::vec4& color, float emission) {
-    return {model, color, glm::vec4(emission, 0.0f, 0.0f, 0.0f)};
+// The top of a box (a unit cube under `m`) that need not line up with the axes.
+ShadowSurface TopOf(const glm::mat4& m, const glm::vec4& color) {
+    const glm::vec3 half = 0.5f * (glm::abs(glm::vec3(m[0])) + glm::abs(glm::vec3(m[1])) + glm::abs(glm::vec3(m[2])));
+    const glm::vec3 centre(m[3]);
+    return {centre.x - half.x, centre.x + half.x, centre.z - half.z, centre.z + half.z, centre.y + half.y, color};
+}
+
+InstanceData Instance(const glm::mat4& model, const glm::vec4& color, float emission, PrimitiveKind mesh) {
+    return {model, color, glm::vec4(emission, 0.0f, mesh == PrimitiveKind::Cube ? kCubeEdge : 0.0f, 0.0f)};
 }
 
 }  // namespace
 
 void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
     frame.Clear();
+    surfaces_.Clear();
+    casters_.clear();
     if (Camera* camera = ViewCamera(world)) {
         const Transform& t = camera->GetTransform();
         frame.hasCamera = true;
@@ -79,6 +90,7 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
     }
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
+    PlaceBlobShadows(frame);
     for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);
     for (const RichText* label : world.FindObjectsOfType<RichText>())
         if (IsDrawn(*label) && !label->GetSceneObject().GetComponentInParent<Canvas>()) AddLabel(*label, frame);
@@ -97,7 +109,9 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
 
     if (auto primitive = PrimitiveByName(renderer.mesh)) {
         if (!MaySee(model, kPrimitiveRadius)) return;
-        frame.batches.Add({key.transparent, *primitive, key.texture}, Instance(model, material.color, material.emission));
+        AddShadowRoles(renderer, model, material.color);
+        frame.batches.Add({key.transparent, *primitive, key.texture},
+                          Instance(model, material.color, material.emission, *primitive));
         return;
     }
     const auto parts = FindModel(renderer.mesh);
@@ -105,17 +119,30 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
         if (reportedMeshes_.insert(renderer.mesh).second)
             Log::Error("MeshRenderer on \"" + renderer.GetSceneObject().GetName() + "\": no mesh or model named \"" +
                        renderer.mesh + "\"; drawing a cube");
-        frame.batches.Add(key, Instance(model, material.color, material.emission));
+        frame.batches.Add(key, Instance(model, material.color, material.emission, key.mesh));
         return;
     }
     if (!MaySee(model, ModelRadius(parts))) return;
+    AddShadowRoles(renderer, model * PartMatrix(parts.front(), {}), PartColorValue(parts.front().color, material.color));
     const ModelPose pose = PoseOf(renderer.GetSceneObject());
     for (const ModelPart& part : parts) {
         const glm::vec4 color = PartColorValue(part.color, material.color);
         const bool ownColor = part.color != PartColor::Material && part.color != PartColor::MaterialShade;
         frame.batches.Add({color.a < kOpaque, part.mesh, ownColor ? 0u : key.texture},
-                          Instance(model * PartMatrix(part, pose), color, material.emission));
+                          Instance(model * PartMatrix(part, pose), color, material.emission, part.mesh));
     }
+}
+
+void SceneCollector::AddShadowRoles(const MeshRenderer& renderer, const glm::mat4& base, const glm::vec4& color) {
+    if (renderer.receiveShadows) surfaces_.Add(TopOf(base, color));
+    if (renderer.blobShadowSize > 0.0f)
+        casters_.emplace_back(renderer.GetTransform().GetPosition(), renderer.blobShadowSize);
+}
+
+void SceneCollector::PlaceBlobShadows(SceneFrame& frame) const {
+    if (surfaces_.Empty()) return;
+    for (const glm::vec4& caster : casters_)
+        if (auto shadow = surfaces_.ShadowOf(glm::vec3(caster), caster.w)) frame.blobShadows.push_back(*shadow);
 }
 
 bool SceneCollector::MaySee(const glm::mat4& model, float localRadius) const {
@@ -153,7 +180,7 @@ void SceneCollector::AddParticles(const ParticleEffect& effect, SceneFrame& fram
         glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
         m = glm::rotate(m, p.age * 9.0f + seed, axis);
         m = glm::scale(m, glm::vec3(size, size, size * 0.35f));
-        frame.batches.Add({false, PrimitiveKind::Cube, 0}, Instance(m, glm::vec4(glm::vec3(p.color), 1.0f), kParticleGlow));
+        frame.batches.Add({false, PrimitiveKind::Cube, 0}, InstanceData{m, glm::vec4(glm::vec3(p.color), 1.0f), glm::vec4(kParticleGlow, 0, 0, 0)});
     }
 }
 

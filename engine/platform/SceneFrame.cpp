@@ -11,6 +11,7 @@ void SceneFrame::Clear() {
     backdrop.reset();
     shaft.reset();
     batches.Clear();
+    blobShadows.clear();
     textures.clear();
     labels.clear();
 }

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/InstanceBatch.h"
+#include "engine/scene/BlobShadows.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/TextGraphic.h"
 
@@ -69,6 +70,7 @@ struct SceneFrame {
     std::optional<BackdropSetup> backdrop;
     std::optional<ShaftSetup> shaft;
     InstanceBatches batches;
+    std::vector<BlobShadow> blobShadows;
     // Texture asset paths of the frame; a batch's texture n > 0 is textures[n - 1].
     std::vector<std::string> textures;
     std::vector<WorldLabel> labels;

@@ -1,5 +1,7 @@
 #include "engine/platform/ShaderSources.h"
 
+#include <string>
+
 namespace engine::ShaderSources {
 
 #if defined(__EMSCRIPTEN__)
@@ -22,6 +24,9 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vParams;
+out vec3 vLocal;
+out vec3 vLocalNormal;
+out vec3 vSize;
 void main() {
     vec4 world = uShadow * (iModel * vec4(aPosition, 1.0));
     // Rotation and scale without shear: dividing by the squared axis scales gives the
@@ -29,6 +34,9 @@ void main() {
     vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
                        dot(iModel[2].xyz, iModel[2].xyz));
     vNormal = mat3(iModel) * (aNormal / max(scale2, vec3(1e-8)));
+    vLocal = aPosition;
+    vLocalNormal = aNormal;
+    vSize = sqrt(scale2);
     vWorld = world.xyz;
     vUv = aUv;
     vColor = iColor;
@@ -37,17 +45,33 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vParams;
-uniform vec3 uLightDirection;
+// The scene's light on a surface of colour `base` facing `n`, seen along `v`; shared by the lit
+// meshes and the blob shadows, which darken a floor's lit top.
+const std::string kSceneLight = R"(uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
+vec3 SceneLight(vec3 base, vec3 n, vec3 v) {
+    vec3 l = -normalize(uLightDirection);
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.16;
+    // A bright rim keeps small figures apart from what is behind them.
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.45;
+    return base * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular + mix(uSkyColor, vec3(1.0), 0.5) * rim;
+}
+)";
+
+const std::string kLitFragmentText = kSceneLight + R"(in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+in vec3 vLocal;
+in vec3 vLocalNormal;
+in vec3 vSize;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
 // A shadow pass paints every fragment in this colour.
@@ -63,18 +87,17 @@ void main() {
     if (base.a < 0.004) discard;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 l = -normalize(uLightDirection);
-    vec3 v = normalize(uCameraPosition - vWorld);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
-    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.16;
-    // A bright rim keeps small figures apart from what is behind them.
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.45;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular +
-               mix(uSkyColor, vec3(1.0), 0.5) * rim;
+    vec3 lit = SceneLight(base.rgb, n, normalize(uCameraPosition - vWorld));
+    if (vParams.z > 0.0) {
+        // Distance to the nearest edge of this face; the face's own axis does not count.
+        vec3 inside = (0.5 - abs(vLocal)) * vSize + abs(vLocalNormal) * 1e4;
+        float edge = min(inside.x, min(inside.y, inside.z));
+        lit *= mix(0.62, 1.0, smoothstep(0.0, vParams.z, edge));
+    }
     fragColor = vec4(mix(lit, base.rgb, clamp(vParams.x, 0.0, 1.0)), base.a);
 }
 )";
+const char* const kLitFragment = kLitFragmentText.c_str();
 
 const char* const kBackdropFragment = R"(in vec3 vNormal;
 in vec3 vWorld;
@@ -140,6 +163,25 @@ void main() {
     fragColor = vec4(c, 1.0);
 }
 )";
+
+const std::string kBlobShadowFragmentText = kSceneLight + R"(in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+out vec4 fragColor;
+void main() {
+    float r = length(vWorld.xz - vParams.xy) / vParams.z;
+    float shade = vColor.a * (1.0 - smoothstep(0.2, 1.0, r));
+    if (shade < 0.004) discard;
+    // As the picture holds it: a brightly lit top is white where the light saturates.
+    vec3 top = min(SceneLight(vColor.rgb, vec3(0.0, 1.0, 0.0), normalize(uCameraPosition - vWorld)), vec3(1.0));
+    // A cool shade at the core; a little above the floor's own colour where the shadow fades
+    // out, so its edge never shows.
+    fragColor = vec4(top * mix(vec3(1.04), vec3(0.3, 0.26, 0.5), shade), 1.0);
+}
+)";
+const char* const kBlobShadowFragment = kBlobShadowFragmentText.c_str();
 
 const char* const kSkyVertex = R"(out float vHeight;
 void main() {

@@ -18,6 +18,11 @@ extern const char* const kBackdropFragment;
 // towards the back, and a lighter front face.
 extern const char* const kShaftFragment;
 
+// Blob shadows (drawn with kLitVertex on flat quads, keeping the darker of them and what is
+// there): the instance's params hold the shadow's centre (x, z) and radius, its colour the
+// floor's colour and, in alpha, the shadow's strength.
+extern const char* const kBlobShadowFragment;
+
 // The sky: a vertical gradient over the whole picture from one big triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

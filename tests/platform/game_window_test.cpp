@@ -103,6 +103,25 @@ int ShaftWallPixels(const PngImage& image, int left, int right) {
     return count;
 }
 
+bool LitFloorTop(glm::ivec3 c) { return c.r > 200 && c.g > 150 && c.b < 140; }
+
+// Pixels of a floor's top in the columns [left, right) darker than its lit yellow but still
+// its warm colour (neither the wall behind nor a label), in the rows where the columns
+// [referenceLeft, referenceLeft + 80) show the lit top.
+int ShadedFloorPixels(const PngImage& image, int referenceLeft, int left, int right) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        int lit = 0;
+        for (int x = referenceLeft; x < referenceLeft + 80; ++x) lit += LitFloorTop(image.At(x, y));
+        if (lit < 64) continue;
+        for (int x = left; x < right; ++x) {
+            const glm::ivec3 c = image.At(x, y);
+            if (c.r < 200 && c.r - c.b > 40 && c.r >= c.g) ++count;
+        }
+    }
+    return count;
+}
+
 TEST_F(GameWindowTest, HomeScreenAndAPlayedRunAreDrawnAndDiffer) {
     const PngImage home = Screenshot("home", 30, false);
     const PngImage playing = Screenshot("autoplay", 150, true);
@@ -173,6 +192,23 @@ TEST_F(GameWindowTest, ARunFallsBetweenTheShaftWalls) {
     const int block = 20 * run.height / 2;
     EXPECT_GT(ShaftWallPixels(run, 0, 20), block / 2);
     EXPECT_GT(ShaftWallPixels(run, run.width - 20, run.width), block / 2);
+}
+
+TEST_F(GameWindowTest, ACrowdCastsShadowsOnTheFloorBelowIt) {
+    // 200 humans steered to the right fall towards a floor that holds; its label stays in the middle.
+    const std::string stage = Write("floor.json", R"({"name": "FloorStage", "children": [
+        {"prefab": "Prefabs/Course/CalculateGate", "position": [0, -14, 0],
+         "set": {"CalculateGateController": {"AdditionGateNumber": 199}}},
+        {"prefab": "Prefabs/Course/GateFloor", "position": [0, -50, 0], "set": {"GateController": {"gateHP": 100000}}},
+        {"prefab": "Prefabs/Course/Goal", "position": [0, -300, 0]}]})");
+    const std::string touches = Write("floor.txt",
+                                      "3 began 540 1100\n4 ended 540 1100\n10 began 540 1100\n20 moved 700 1100\n"
+                                      "30 moved 860 1100\n40 stationary 860 1100\n");
+    const PngImage run = Screenshot("floor", 130, false, "--stage '" + stage + "' --input '" + touches + "'");
+    ASSERT_EQ(run.width, 540);
+    // Under the crowd the top is shaded; at the far left, where no one falls, it is not.
+    EXPECT_GT(ShadedFloorPixels(run, 40, 380, 470), 60);
+    EXPECT_LT(ShadedFloorPixels(run, 40, 120, 160), 10);
 }
 
 TEST_F(GameWindowTest, TheResultDialogIsDrawnWithoutTheRunsLabels) {
