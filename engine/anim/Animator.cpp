@@ -28,6 +28,7 @@ void Animator::OnAfterUpdate() {
 }
 
 void Animator::UseTriggers() {
+    if (triggers_.empty()) return;  // the usual frame of a crowd's animators
     for (const AnimatorTransition& transition : transitions) {
         if (!IsTriggerSet(transition.trigger)) continue;
         ResetTrigger(transition.trigger);

@@ -13,6 +13,9 @@ constexpr btScalar kMargin = 0.05f;
 // Inner boxes grown by moves are tightened this often: a crowd falls a few units meanwhile,
 // which costs a look-up less than a walk over every tree each step.
 constexpr int kStepsPerTightening = 8;
+// Boxes inserted in order (a column of humans) hang as a chain under the newest leaf, each insert
+// walking the whole chain; the tree is rebuilt balanced after this many inserts.
+constexpr int kInsertsPerBalance = 256;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
 
@@ -45,7 +48,12 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++nextId_;
     proxy->tree = TreeOf(collisionFilterGroup, collisionFilterMask);
-    proxy->leaf = trees_[proxy->tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    btDbvt& tree = trees_[proxy->tree];
+    proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    if (++insertsSinceBalance_[proxy->tree] >= kInsertsPerBalance) {
+        tree.optimizeTopDown();
+        insertsSinceBalance_[proxy->tree] = 0;
+    }
     NoteOccupancy(proxy->tree);
     AddPairs(*proxy);
     return proxy;

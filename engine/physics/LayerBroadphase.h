@@ -63,6 +63,7 @@ private:
     std::uint64_t occupied_ = 0;  // a bit for each tree with leaves
     std::uint64_t loose_ = 0;     // a bit for each tree whose inner boxes only grew since it was tightened
     int stepsLoose_ = 0;
+    std::array<int, kTreeCount> insertsSinceBalance_{};
     std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
     bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
