@@ -1,6 +1,7 @@
 // The run at full size. BM_RunFrame: one frame of a run with N humans falling through trigger
 // slabs (its one fixed step, the physics, every component), against BM_RawBulletRun/N, the same
-// bodies, shapes, layout, pushes and pose write-back done by Bullet alone. BM_GateBurst: a crowd of 500
+// bodies, shapes, layout, pushes and pose write-back done by Bullet alone (BM_RawBulletRunRigid:
+// the crowd as rigid bodies that Bullet's dynamics steps). BM_GateBurst: a crowd of 500
 // passing a x10 gate and the second after it, against one raw SQLite commit per added human and
 // the 16.7 ms of a frame at 60 per second. BM_LevelSimCrowd: a crowd of N held for 20 s of game
 // time. BM_LevelSim: stage 1 played from the first touch to the result dialog, game time against
@@ -148,14 +149,19 @@ void BM_RunFrame(benchmark::State& state) {
 BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // What a run frame asks of Bullet, done by Bullet alone in the layout BM_RunFrame builds: the
-// ball (a solid sphere) and N trigger spheres on bodies of their own in a column above it, 0.85
-// apart and shifted sideways by up to 4, as the gates add them, spinning from their random
-// start torque, falling through trigger slabs every 10 units. Every step each body gets the
-// game's push, angular drag and spin limit, Bullet steps once, every pose is written back and
-// the touching pairs are read. Humans and ball touch only slabs, through Bullet's groups.
+// ball (a solid sphere) and N trigger spheres in a column above it, 0.85 apart and shifted
+// sideways by up to 4, as the gates add them, spinning from their random start torque, falling
+// through trigger slabs every 10 units. Every step each human gets the game's push, angular drag
+// and spin limit, Bullet steps once, every pose is written back and the touching pairs are read.
+// Humans and ball touch only slabs, through Bullet's groups. The humans move as the game moves
+// them: plain collision objects that the program moves itself (Bullet's own integration step
+// applied by hand) while Bullet finds their contacts; or, in BM_RawBulletRunRigid, rigid bodies
+// that Bullet's dynamics steps.
 class RawRun {
 public:
-    explicit RawRun(int humans) {
+    enum class Crowd { MovedByHand, RigidBodies };
+
+    RawRun(int humans, Crowd crowd) {
         using Vantrel::Controller::FallHumanController;
         dynamics_.setGravity(btVector3(0, 0, 0));
         for (int k = 1; k <= SLABS; ++k) {
@@ -166,45 +172,58 @@ public:
             dynamics_.addCollisionObject(slab.get(), SLAB_GROUP, CROWD_GROUP);
             slabs_.push_back(std::move(slab));
         }
-        Add(ballShape_, btVector3(0, 0, 0), 0);
+        AddBody(ballShape_, btVector3(0, 0, 0), 0);
+        btVector3 inertia;
+        humanShape_.calculateLocalInertia(1, inertia);
+        const btScalar inverseInertia = 1 / inertia.x();  // a sphere's, the same about every axis
         std::mt19937 random(1);
         std::uniform_real_distribution<float> shift(-FallHumanController::ADDED_SHIFT_RANGE,
                                                     FallHumanController::ADDED_SHIFT_RANGE);
         std::uniform_int_distribution<int> torque(-FallHumanController::MAXIMUM_ROTATION_POWER,
                                                   FallHumanController::MAXIMUM_ROTATION_POWER - 1);
         for (int i = 0; i < humans; ++i) {
-            btRigidBody& body = Add(humanShape_, btVector3(shift(random), HUMAN_SPACING * static_cast<float>(i), 0),
-                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            const btVector3 start(shift(random), HUMAN_SPACING * static_cast<float>(i), 0);
+            btCollisionObject& human = crowd == Crowd::RigidBodies
+                                           ? AddBody(humanShape_, start, btCollisionObject::CF_NO_CONTACT_RESPONSE)
+                                           : AddMoved(start);
             const btVector3 spin(static_cast<float>(torque(random)), static_cast<float>(torque(random)),
                                  static_cast<float>(torque(random)));
-            body.updateInertiaTensor();
-            angular_.back() = body.getInvInertiaTensorWorld() * spin * engine::World::kFixedDelta;
+            humans_.push_back({&human, btVector3(0, 0, 0), spin * (inverseInertia * engine::World::kFixedDelta)});
         }
-        poses_.resize(bodies_.size());
+        poses_.resize(humans_.size());
+        next_.resize(humans_.size());
     }
     ~RawRun() {
-        for (auto& body : bodies_) dynamics_.removeRigidBody(body.get());
+        for (auto& object : objects_) dynamics_.removeCollisionObject(object.get());
         for (auto& slab : slabs_) dynamics_.removeCollisionObject(slab.get());
     }
 
     void Step() {
         using Vantrel::Controller::FallHumanController;
         constexpr float dt = engine::World::kFixedDelta;
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            btRigidBody& body = *bodies_[i];
-            btVector3 v = body.getLinearVelocity();
-            if (v.y() > FallHumanController::MAXSPEED_BEFORE_GOAL) v.setY(v.y() + FallHumanController::FALL_ACCERALATION * dt);
-            btVector3 w = angular_[i] / (1 + ANGULAR_DRAG * dt);
+        for (std::size_t i = 0; i < humans_.size(); ++i) {
+            Human& h = humans_[i];
+            if (h.linear.y() > FallHumanController::MAXSPEED_BEFORE_GOAL)
+                h.linear.setY(h.linear.y() + FallHumanController::FALL_ACCERALATION * dt);
+            btVector3 w = h.angular / (1 + ANGULAR_DRAG * dt);
             if (w.length2() > MAX_SPIN * MAX_SPIN) w *= MAX_SPIN / w.length();
-            angular_[i] = w;
-            body.setLinearVelocity(v);
-            body.setAngularVelocity(w);
+            h.angular = w;
+            if (auto* body = btRigidBody::upcast(h.object)) {
+                body->setLinearVelocity(h.linear);
+                body->setAngularVelocity(h.angular);
+            } else {
+                btTransformUtil::integrateTransform(h.object->getWorldTransform(), h.linear, h.angular, dt, next_[i]);
+            }
         }
         dynamics_.stepSimulation(dt, 0, dt);
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            const btTransform& pose = bodies_[i]->getWorldTransform();
+        for (std::size_t i = 0; i < humans_.size(); ++i) {
+            Human& h = humans_[i];
+            if (auto* body = btRigidBody::upcast(h.object))
+                h.angular = body->getAngularVelocity();
+            else
+                h.object->setWorldTransform(next_[i]);
+            const btTransform& pose = h.object->getWorldTransform();
             poses_[i] = {pose.getOrigin(), pose.getRotation()};
-            angular_[i] = bodies_[i]->getAngularVelocity();
         }
         touching_.clear();
         for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
@@ -219,7 +238,13 @@ private:
     static constexpr float ANGULAR_DRAG = 2;  // the human template's
     static constexpr float MAX_SPIN = Vantrel::Controller::FallHumanController::MAXIMUM_ROTATION_POWER;
 
-    btRigidBody& Add(btCollisionShape& shape, const btVector3& position, int flags) {
+    struct Human {
+        btCollisionObject* object;
+        btVector3 linear;
+        btVector3 angular;
+    };
+
+    btRigidBody& AddBody(btCollisionShape& shape, const btVector3& position, int flags) {
         btVector3 inertia;
         shape.calculateLocalInertia(1, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, inertia);
@@ -229,11 +254,19 @@ private:
         body->setActivationState(DISABLE_DEACTIVATION);
         body->setCollisionFlags(body->getCollisionFlags() | flags);
         dynamics_.addRigidBody(body.get(), CROWD_GROUP, SLAB_GROUP);
-        bodies_.push_back(std::move(body));
-        angular_.emplace_back(0, 0, 0);
-        return *bodies_.back();
+        objects_.push_back(std::move(body));
+        return static_cast<btRigidBody&>(*objects_.back());
     }
-
+    btCollisionObject& AddMoved(const btVector3& position) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(&humanShape_);
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
+        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        object->setActivationState(DISABLE_DEACTIVATION);
+        dynamics_.addCollisionObject(object.get(), CROWD_GROUP, SLAB_GROUP);
+        objects_.push_back(std::move(object));
+        return *objects_.back();
+    }
     struct Pose {
         btVector3 position;
         btQuaternion rotation;
@@ -247,19 +280,23 @@ private:
     btSphereShape ballShape_{0.5f};
     btSphereShape humanShape_{0.4f};
     std::vector<std::unique_ptr<btCollisionObject>> slabs_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;  // the ball first
-    std::vector<btVector3> angular_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;  // the ball first
+    std::vector<Human> humans_;
+    std::vector<btTransform> next_;
     std::vector<Pose> poses_;
     std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> touching_;
 };
 
-void BM_RawBulletRun(benchmark::State& state) {
-    RawRun run(static_cast<int>(state.range(0)));
+void RunRaw(benchmark::State& state, RawRun::Crowd crowd) {
+    RawRun run(static_cast<int>(state.range(0)), crowd);
     for (int i = 0; i < 60; ++i) run.Step();
     for (auto _ : state) run.Step();
     state.counters["touching"] = static_cast<double>(run.Touching());
 }
+void BM_RawBulletRun(benchmark::State& state) { RunRaw(state, RawRun::Crowd::MovedByHand); }
 BENCHMARK(BM_RawBulletRun)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+void BM_RawBulletRunRigid(benchmark::State& state) { RunRaw(state, RawRun::Crowd::RigidBodies); }
+BENCHMARK(BM_RawBulletRunRigid)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans and
 // every change of the count saved, and the 60 frames after it, while the new humans rise into

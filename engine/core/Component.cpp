@@ -13,6 +13,8 @@ Component::~Component() = default;
 bool Component::IsActiveAndEnabled() const { return owner_->IsActiveInHierarchy() && !IsDestroyPending(); }
 
 void Component::RegisterSequence(std::string name, std::function<Sequence()> start) {
+    // Room for a few at once: a crowd's humans each register theirs.
+    if (namedSequences_.empty()) namedSequences_.reserve(kSequencesAtFirst);
     namedSequences_.emplace_back(std::move(name), std::move(start));
 }
 

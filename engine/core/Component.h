@@ -13,6 +13,7 @@ namespace engine {
 
 class Collider;
 struct Collision;
+struct ComponentType;
 class SceneObject;
 class Transform;
 class World;
@@ -28,9 +29,14 @@ public:
     SceneObject& GetSceneObject() const { return *owner_; }
     Transform& GetTransform() const { return *transform_; }
     bool IsActiveAndEnabled() const;
+    // Between its OnActivate and its OnDeactivate.
+    bool IsActivated() const { return activated_; }
 
     template <class T>
     T* GetComponent() const;
+
+    // The registered type that made it (an asset load or a clone); null for one made in code.
+    const ComponentType* RegisteredType() const { return registeredType_; }
 
     // Starts the sequence registered under `name`; an unknown name logs an error.
     void StartSequence(std::string_view name);
@@ -65,9 +71,12 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend struct ComponentType;
 
+    static constexpr std::size_t kSequencesAtFirst = 4;
     enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
 
+    const ComponentType* registeredType_ = nullptr;
     SceneObject* owner_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept at hand for the hot paths
     bool created_ = false;

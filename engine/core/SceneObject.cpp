@@ -10,9 +10,8 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetTag(std::string tag) {
     if (tag == tag_) return;
-    std::string old = std::move(tag_);
     tag_ = std::move(tag);
-    if (!dormant_ && !awaitingAwake_) world_->IndexTag(*this, old);
+    if (!dormant_ && !awaitingAwake_) world_->IndexTag(*this);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -82,7 +83,6 @@ private:
     friend class World;
     friend class Transform;
     friend class TagIndex;
-    static constexpr std::size_t kNoTagSlot = static_cast<std::size_t>(-1);
     SceneObject(World& world, std::string name);
     void OnParentChanged();
 
@@ -105,7 +105,8 @@ private:
     bool kept_ = false;
     bool dormant_ = false;         // a prototype held by the asset cache: no life cycle, not in look-ups
     bool awaitingAwake_ = false;   // built by an asset load; its life cycle starts at World::Awaken
-    std::size_t tagSlot_ = kNoTagSlot;  // its place in the world's list of its tag
+    TagIndex::List* tagList_ = nullptr;  // the world's list of its tag, once it is in it
+    std::size_t tagSlot_ = 0;             // its place there
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -11,6 +11,7 @@ void TagIndex::Add(SceneObject& object) {
     auto found = lists_.find(tag);
     List& list = found != lists_.end() ? found->second : lists_[tag];
     const std::uint64_t id = object.GetInstanceID();
+    object.tagList_ = &list;
     if (id > list.newest) {
         list.newest = id;
         object.tagSlot_ = list.objects.size();
@@ -26,15 +27,11 @@ void TagIndex::Add(SceneObject& object) {
     Renumber(list, from);
 }
 
-void TagIndex::Remove(SceneObject& object, std::string_view tag) {
-    if (object.tagSlot_ == SceneObject::kNoTagSlot) return;
-    auto found = lists_.find(tag);
-    if (found == lists_.end()) return;
-    List& list = found->second;
-    const std::size_t slot = object.tagSlot_;
-    if (slot >= list.objects.size() || list.objects[slot] != &object) return;
-    list.objects[slot] = nullptr;
-    object.tagSlot_ = SceneObject::kNoTagSlot;
+void TagIndex::Remove(SceneObject& object) {
+    if (!object.tagList_) return;
+    List& list = *object.tagList_;
+    list.objects[object.tagSlot_] = nullptr;
+    object.tagList_ = nullptr;
     if (++list.holes * 2 > list.objects.size()) Compact(list);
 }
 

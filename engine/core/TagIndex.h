@@ -17,19 +17,20 @@ class SceneObject;
 // its dead without a search or a shift each.
 class TagIndex {
 public:
-    // Under the object's current tag.
-    void Add(SceneObject& object);
-    // From the list of `tag`, the tag it was added under; nothing when it is in none.
-    void Remove(SceneObject& object, std::string_view tag);
-    // The objects tagged `tag`, with null where one has left.
-    std::span<SceneObject* const> Objects(std::string_view tag) const;
-
-private:
     struct List {
         std::vector<SceneObject*> objects;
         std::size_t holes = 0;
         std::uint64_t newest = 0;  // the largest instance id added so far
     };
+
+    // Under the object's current tag.
+    void Add(SceneObject& object);
+    // From the list it was added to; nothing when it is in none.
+    void Remove(SceneObject& object);
+    // The objects tagged `tag`, with null where one has left.
+    std::span<SceneObject* const> Objects(std::string_view tag) const;
+
+private:
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }

@@ -167,9 +167,10 @@ void World::OnActiveChanged(SceneObject& object) {
     });
 }
 
-void World::IndexTag(SceneObject& object, const std::string& oldTag) {
-    tags_.Remove(object, oldTag);
-    tags_.Add(object);
+void World::IndexTag(SceneObject& object) {
+    tags_.Remove(object);
+    // An object on its way out stays out: it may have left for good already, before it is freed.
+    if (!object.IsDestroyPending()) tags_.Add(object);
 }
 
 void World::Destroy(SceneObject& object) {
@@ -340,7 +341,7 @@ void World::DestroyNow(SceneObject& root) {
             c->destroyPending_ = true;
             DestroyComponentNow(*c);
         }
-        tags_.Remove(o, o.GetTag());
+        tags_.Remove(o);
     });
     root.GetTransform().SetParent(nullptr, true);
 }

@@ -132,7 +132,7 @@ private:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void OnActiveChanged(SceneObject& object);
-    void IndexTag(SceneObject& object, const std::string& oldTag);
+    void IndexTag(SceneObject& object);
     void Register(Component& component);
     // The components of type T or derived from it, live or not, in creation order. Kept per
     // type until a component comes or goes, so look-ups by type every frame walk only matches.

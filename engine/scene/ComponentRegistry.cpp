@@ -10,6 +10,12 @@ const FieldInfo* ComponentType::Field(std::string_view fieldName) const {
     return nullptr;
 }
 
+std::unique_ptr<Component> ComponentType::Make() const {
+    std::unique_ptr<Component> component = create();
+    component->registeredType_ = this;
+    return component;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;
@@ -34,6 +40,7 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 }
 
 const ComponentType* ComponentRegistry::Find(const Component& component) const {
+    if (component.RegisteredType()) return component.RegisteredType();
     const std::type_info& info = typeid(component);
     if (auto known = byTypeInfo_.find(&info); known != byTypeInfo_.end()) return known->second;
     auto found = byType_.find(info);

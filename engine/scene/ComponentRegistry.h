@@ -18,6 +18,8 @@ struct ComponentType {
     std::vector<std::shared_ptr<const FieldInfo>> fields;
 
     const FieldInfo* Field(std::string_view fieldName) const;
+    // A new component that remembers this type, so copying it needs no look-up.
+    std::unique_ptr<Component> Make() const;
 };
 
 // Every component type that scene and prefab files can hold, by name and by C++ type.
@@ -48,8 +50,8 @@ private:
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::unordered_map<std::string, const ComponentType*> byName_;
     std::unordered_map<std::type_index, const ComponentType*> byType_;
-    // The same answers by the address of the type's description: no name hashing when a clone
-    // asks for every component it copies. Filled as types are looked up.
+    // The same answers by the address of the C++ type's description, for components made in
+    // code: no name hashing. Filled as types are looked up.
     mutable std::unordered_map<const std::type_info*, const ComponentType*> byTypeInfo_;
 };
 

@@ -46,7 +46,7 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
             Log::Error("object \"" + original.GetName() + "\": a component of an unregistered type is not copied");
             continue;
         }
-        Component& added = copy.AddComponent(type->create());
+        Component& added = copy.AddComponent(type->Make());
         scratch.map.Add(component.get(), &added);
         scratch.pairs.push_back({component.get(), &added, type});
     }

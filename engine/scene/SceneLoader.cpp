@@ -155,7 +155,7 @@ SceneObject* BuildNode(World& world, const Json& node, Transform* parent, LoadCo
                                                    : "unknown component type \"" + typeName + "\"");
                 continue;
             }
-            Component& added = object.AddComponent(type->create());
+            Component& added = object.AddComponent(type->Make());
             RegisterId(c, added, false, context, at);
             pending.push_back({&added, type, &c, at});
         }
