@@ -16,6 +16,7 @@
 #include "engine/platform/SceneCollector.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/ShaftWalls.h"
 #include "engine/ui/RichText.h"
 
 namespace {
@@ -35,9 +36,11 @@ engine::SceneObject& AddMesh(engine::World& world, const char* mesh, glm::vec3 p
     return object;
 }
 
-// A human as the game draws it: running from its first frame.
+// A human as the game draws it: running from its first frame, with a blob shadow.
 void AddRunner(engine::World& world, glm::vec3 position, glm::vec4 shirt) {
-    auto& animator = AddMesh(world, "Human", position, shirt).AddComponent<engine::Animator>();
+    engine::SceneObject& human = AddMesh(world, "Human", position, shirt);
+    human.GetComponent<engine::MeshRenderer>()->blobShadowSize = 1.7f;
+    auto& animator = human.AddComponent<engine::Animator>();
     animator.transitions = {{"StartRunning", "Running"}};
     animator.SetTrigger("StartRunning");
 }
@@ -83,8 +86,9 @@ void BM_RenderFrame(benchmark::State& state) { DrawFrames(state, BuildCourse); }
 BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A frame of a run as the game frames it: the camera 4 above and 36 behind the ball, pitched
-// down 20 degrees, gates and coins below, and the crowd in the column the gates build above the
-// ball (0.85 up per human, shifted sideways by up to 4), so most of a big crowd is above the view.
+// down 20 degrees, the shaft's walls, gate floors and coins below, and the crowd in the column
+// the gates build above the ball (0.85 up per human, shifted sideways by up to 4), so most of a
+// big crowd is above the view. The ball and the humans cast blob shadows on the floors.
 void BuildRun(engine::World& world, int humans) {
     engine::SceneObject& camera = world.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -92,9 +96,13 @@ void BuildRun(engine::World& world, int humans) {
     camera.GetTransform().SetPosition({0, 4, -36});
     camera.GetTransform().SetEulerAngles({20, 0, 0});
     world.CreateObject("Light").AddComponent<engine::Light>().GetTransform().SetEulerAngles({50, -30, 0});
-    AddMesh(world, "Sphere", {0, 0, 0}, {1, 1, 1, 1});
+    engine::SceneObject& walls = world.CreateObject("ShaftWalls");
+    walls.GetTransform().SetPosition({0, 0, -2.5f});
+    walls.AddComponent<engine::ShaftWalls>();
+    AddMesh(world, "Sphere", {0, 0, 0}, {1, 1, 1, 1}).GetComponent<engine::MeshRenderer>()->blobShadowSize = 1.0f;
     for (int k = 1; k <= 4; ++k) {
-        AddMesh(world, "GateFloor", {0, -12.0f * k, 0}, {0.95f, 0.35f, 0.3f, 1});
+        engine::SceneObject& floor = AddMesh(world, "GateFloor", {0, -12.0f * k, 0}, {0.95f, 0.35f, 0.3f, 1});
+        floor.GetComponent<engine::MeshRenderer>()->receiveShadows = true;
         for (int i = 0; i < 5; ++i) AddMesh(world, "Coin", {-4.0f + 2.0f * i, -12.0f * k + 6, 0}, {1, 1, 1, 1});
     }
     for (int i = 0; i < humans; ++i) {

@@ -1,7 +1,6 @@
 #include "engine/platform/Renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "engine/platform/BlobShadowPass.h"
 #include "engine/platform/MeshLibrary.h"
 #include "engine/platform/SceneLighting.h"
+#include "engine/platform/ShaftPass.h"
 #include "engine/platform/Shader.h"
 #include "engine/platform/ShaderSources.h"
 #include "engine/platform/SpriteCache.h"
@@ -40,27 +40,6 @@ glm::mat4 ShadowProjection(float z, glm::vec2 slope) {
     return m;
 }
 
-// Where the camera's forward meets the plane z = `z`.
-glm::vec3 AimOnPlane(const CameraView& camera, float z) {
-    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-    const float along = forward.z > 1e-4f ? (z - camera.position.z) / forward.z : 0.0f;
-    return camera.position + forward * along;
-}
-
-// The two walls as boxes, left then right, tall enough to fill the picture round `aimY`.
-std::array<glm::mat4, 2> ShaftWallBoxes(const ShaftSetup& s, float aimY, float reach) {
-    std::array<glm::mat4, 2> boxes{};
-    for (int side = 0; side < 2; ++side) {
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        glm::mat4& m = boxes[static_cast<std::size_t>(side)];
-        m = glm::mat4(1.0f);
-        m[0].x = s.thickness;
-        m[1].y = 2.0f * reach;
-        m[2].z = s.depth;
-        m[3] = glm::vec4(s.centreX + sign * (s.halfWidth + s.thickness * 0.5f), aimY, s.frontZ + s.depth * 0.5f, 1.0f);
-    }
-    return boxes;
-}
 
 
 }  // namespace
@@ -73,7 +52,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (!r->sky_) return nullptr;
     r->backdrop_ = Shader::Build("backdrop", ShaderSources::kLitVertex, ShaderSources::kBackdropFragment, error);
     if (!r->backdrop_) return nullptr;
-    r->shaft_ = Shader::Build("shaft", ShaderSources::kLitVertex, ShaderSources::kShaftFragment, error);
+    r->shaft_ = ShaftPass::Create(error);
     if (!r->shaft_) return nullptr;
     r->blobShadows_ = BlobShadowPass::Create(error);
     if (!r->blobShadows_) return nullptr;
@@ -128,46 +107,13 @@ void Renderer::SetLighting(const SceneFrame& scene) {
 
 std::size_t Renderer::AppendBackdrop(const SceneFrame& scene) {
     const BackdropSetup& b = *scene.backdrop;
-    const glm::vec3 aim = AimOnPlane(scene.camera, b.z);
+    const glm::vec3 aim = AimOnPlane(scene.camera.position, scene.camera.rotation, b.z);
     glm::mat4 m(1.0f);
     m[0].x = kBackdropExtent;
     m[1].y = kBackdropExtent;
     m[3] = glm::vec4(aim.x, aim.y, b.z, 1.0f);
     upload_.push_back({m, glm::vec4(1.0f), glm::vec4(0.0f)});
     return upload_.size() - 1;
-}
-
-std::size_t Renderer::AppendShaft(const SceneFrame& scene) {
-    const ShaftSetup& s = *scene.shaft;
-    const float backZ = s.frontZ + s.depth;
-    const glm::vec3 aim = AimOnPlane(scene.camera, backZ);
-    // Twice the picture's half height at the back, which covers the nearer, smaller view too.
-    const float reach = 2.0f * glm::length(aim - scene.camera.position) / scene.camera.projection[1][1] + s.panelSize;
-    for (const glm::mat4& box : ShaftWallBoxes(s, aim.y, reach)) upload_.push_back({box, glm::vec4(1.0f), glm::vec4(0.0f)});
-    return upload_.size() - 2;
-}
-
-void Renderer::DrawShaft(const SceneFrame& scene, std::size_t first) {
-    const ShaftSetup& s = *scene.shaft;
-    shaft_->Use();
-    shaft_->Set("uViewProjection", scene.camera.projection * scene.camera.view);
-    shaft_->Set("uShadow", glm::mat4(1.0f));
-    shaft_->Set("uColor", glm::vec3(s.color));
-    shaft_->Set("uRimColor", glm::vec3(s.rimColor));
-    shaft_->Set("uPanelSize", std::max(s.panelSize, 0.01f));
-    shaft_->Set("uFront", s.frontZ);
-    shaft_->Set("uCentreX", s.centreX);
-    shaft_->Set("uHalfWidth", s.halfWidth);
-    shaft_->Set("uDepth", std::max(s.depth, 0.01f));
-    shaft_->Set("uDepthShade", std::clamp(s.depthShade, 0.0f, 1.0f));
-    shaft_->Set("uLightDirection", scene.light.direction);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    meshes_->Draw(PrimitiveKind::Cube, first, 2);
-    ++stats_.drawCalls;
 }
 
 void Renderer::DrawBackdrop(const SceneFrame& scene, std::size_t instance) {
@@ -259,7 +205,7 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     AppendLabels(scene, viewport);
     stats_.labels = labelDraws_.size();
     const std::size_t backdropIndex = scene.backdrop ? AppendBackdrop(scene) : 0;
-    const std::size_t shaftFirst = scene.shaft ? AppendShaft(scene) : 0;
+    shaft_->Append(scene, upload_);
     blobShadows_->Append(scene.blobShadows, upload_);
     if (upload_.empty()) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
@@ -267,7 +213,7 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (scene.backdrop) DrawBackdrop(scene, backdropIndex);
-    if (scene.shaft) DrawShaft(scene, shaftFirst);
+    if (shaft_->Draw(scene, *meshes_)) ++stats_.drawCalls;
     SetLighting(scene);
     if (scene.backdrop) DrawShadows(scene, draws);
     glEnable(GL_CULL_FACE);

@@ -16,6 +16,7 @@ class World;
 class BlobShadowPass;
 class MeshLibrary;
 class Shader;
+class ShaftPass;
 class SpriteCache;
 class TextRenderer;
 class UiRenderer;
@@ -27,7 +28,8 @@ struct RenderStats {
 };
 
 // Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the backdrop with the
-// shadows on it, the shaft's side walls, the 3D scene in instanced batches, the labels in the scene, then the UI canvases. Needs a current
+// shadows on it, the shaft's side walls, the 3D scene in instanced batches with the blob
+// shadows on its floors, the labels in the scene, then the UI canvases. Needs a current
 // OpenGL 3.3 context for its whole life.
 class Renderer {
 public:
@@ -56,9 +58,6 @@ private:
     // The backdrop's quad goes into the frame's instances; its index comes back.
     std::size_t AppendBackdrop(const SceneFrame& scene);
     void DrawBackdrop(const SceneFrame& scene, std::size_t instance);
-    // The shaft's two walls go into the frame's instances; the first one's index comes back.
-    std::size_t AppendShaft(const SceneFrame& scene);
-    void DrawShaft(const SceneFrame& scene, std::size_t first);
     void DrawShadows(const SceneFrame& scene, const std::vector<Draw>& draws);
 
     struct LabelDraw {
@@ -66,7 +65,8 @@ private:
         std::size_t instance;
     };
 
-    std::unique_ptr<Shader> lit_, sky_, backdrop_, shaft_;
+    std::unique_ptr<Shader> lit_, sky_, backdrop_;
+    std::unique_ptr<ShaftPass> shaft_;
     std::unique_ptr<BlobShadowPass> blobShadows_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<TextRenderer> text_;

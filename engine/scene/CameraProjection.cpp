@@ -34,6 +34,12 @@ glm::mat4 BillboardMatrix(glm::vec3 position, glm::quat cameraRotation, glm::vec
     return m;
 }
 
+glm::vec3 AimOnPlane(glm::vec3 position, glm::quat rotation, float z) {
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    const float along = forward.z > 1e-4f ? (z - position.z) / forward.z : 0.0f;
+    return position + forward * along;
+}
+
 bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world) {
     const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
     if (clip.w <= 0.0f) return false;

@@ -21,6 +21,10 @@ std::optional<glm::vec3> WorldToScreenPoint(const glm::mat4& view, const glm::ma
 // at `position` and facing a camera of that rotation.
 glm::mat4 BillboardMatrix(glm::vec3 position, glm::quat cameraRotation, glm::vec2 size);
 
+// Where the forward axis of a camera at `position` turned by `rotation` meets the plane z = `z`;
+// the camera's own position when it looks along that plane.
+glm::vec3 AimOnPlane(glm::vec3 position, glm::quat rotation, float z);
+
 // Whether a world point lies inside the picture (in front of the camera, within its edges).
 bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world);
 
