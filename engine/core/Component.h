@@ -29,6 +29,8 @@ public:
     SceneObject& GetSceneObject() const { return *owner_; }
     Transform& GetTransform() const { return *transform_; }
     bool IsActiveAndEnabled() const;
+    // Between its OnActivate and its OnDeactivate.
+    bool IsActivated() const { return activated_; }
 
     template <class T>
     T* GetComponent() const;

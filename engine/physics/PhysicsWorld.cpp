@@ -28,6 +28,17 @@ struct DropFilteredPairs final : btOverlapCallback {
     }
 };
 
+// The activated colliders on `object` and on the active objects below it: only those can be in
+// the simulation, and a tree that is being woken has none yet below the body being woken.
+template <class F>
+void ForActivatedColliders(const SceneObject& object, const F& f) {
+    if (!object.IsActiveInHierarchy()) return;
+    for (const auto& component : object.GetComponents())
+        if (component->IsActivated())
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) f(*collider);
+    for (const Transform* child : object.GetTransform().GetChildren()) ForActivatedColliders(child->GetSceneObject(), f);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& /*world*/)
@@ -148,8 +159,9 @@ void PhysicsWorld::Join(PhysicsBody& body) {
     bodies_.push_back(&body);
     body.shapeDirty_ = true;
     // Colliders below it that so far moved with an ancestor's body, or were static.
-    for (Collider* c : body.GetSceneObject().GetComponentsInChildren<Collider>())
-        if (c->physics_ && c->body_ != &body && NearestBody(*c) == &body) Attach(*c, &body);
+    ForActivatedColliders(body.GetSceneObject(), [this, &body](Collider& c) {
+        if (c.physics_ && c.body_ != &body && NearestBody(c) == &body) Attach(c, &body);
+    });
 }
 
 void PhysicsWorld::Leave(PhysicsBody& body) {
