@@ -31,7 +31,10 @@ void ResultDialog::OnCreate() {
 }
 
 void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
-    if (ribbon && !won) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
+    if (!won) {
+        if (ribbon) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
+        if (glow) glow->SetActive(false);
+    }
     if (anythingToCollect) return;
     // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
     if (rewardPanel) rewardPanel->SetActive(false);

@@ -23,13 +23,14 @@ public:
     engine::Ref<engine::Text> gotRewards;
     engine::Ref<engine::Text> reachedPerOfNextArea;
     engine::Ref<Controller::PlayerController> playerController;
-    // The look: the ribbon behind the title, and with nothing to collect the amount's panel and
-    // the x5 button go and the x1 button shows a way on in place of its amount.
+    // The look: the ribbon behind the title and the glow of a win; with nothing to collect the
+    // amount's panel and the x5 button go and the x1 button shows a way on in place of its amount.
     engine::Ref<engine::Image> ribbon;
     engine::Ref<engine::SceneObject> videoCollectButton;
     engine::Ref<engine::SceneObject> collectAmount;
     engine::Ref<engine::SceneObject> collectContinue;
     engine::Ref<engine::SceneObject> rewardPanel;
+    engine::Ref<engine::SceneObject> glow;
 
     static void Fields(engine::FieldList<ResultDialog>& f) {
         f.Add("result", &ResultDialog::result);
@@ -42,6 +43,7 @@ public:
         f.Add("collectAmount", &ResultDialog::collectAmount);
         f.Add("collectContinue", &ResultDialog::collectContinue);
         f.Add("rewardPanel", &ResultDialog::rewardPanel);
+        f.Add("glow", &ResultDialog::glow);
     }
 
 private:

@@ -52,11 +52,12 @@ TEST_F(ResultDialogTest, LostRunSaysFailedWithoutTheShower) {
     EXPECT_FALSE(shower->IsPlaying());
 }
 
-// The ribbon behind the title, and whether the run's amount, the x5 button and the x1 button's
-// amount show (else the x1 button reads as a way on).
+// The ribbon behind the title, whether a win's glow shows, and whether the run's amount, the x5
+// button and the x1 button's amount show (else the x1 button reads as a way on).
 void ExpectLook(engine::SceneObject* dialog, const char* ribbon, bool amountShown) {
     const auto& result = *dialog->GetComponent<Vantrel::Dialogs::ResultDialog>();
     EXPECT_EQ(result.ribbon->sprite->path, ribbon);
+    EXPECT_EQ(result.glow->IsActiveInHierarchy(), result.ribbon->sprite->path == "Images/ribbon");
     EXPECT_EQ(result.gotRewards->IsActiveAndEnabled(), amountShown);
     EXPECT_EQ(result.videoCollectButton->IsActiveInHierarchy(), amountShown);
     EXPECT_EQ(result.collectAmount->IsActiveInHierarchy(), amountShown);
