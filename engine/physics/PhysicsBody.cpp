@@ -101,6 +101,7 @@ void PhysicsBody::LeaveSimulation() {
     riders_.clear();
     sim_.reset();
     shapeDirty_ = true;
+    arrived_ = false;
 }
 
 bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
@@ -241,6 +242,10 @@ void PhysicsBody::PlanStep(float dt) {
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
+    if (arrived_) {
+        sim_->object->setWorldTransform(sim_->next);
+        arrived_ = false;
+    }
     const bool moved = GetTransform().LastMovedInHierarchy() > syncedMove_;
     if (NeedsRebuild(moved, syncedMove_))
         Rebuild();
@@ -257,8 +262,8 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
 
 void PhysicsBody::FinishStep() {
     if (built_.isKinematic) return;
-    if (movedByEngine_) sim_->object->setWorldTransform(sim_->next);
-    const btTransform& world = sim_->object->getWorldTransform();
+    arrived_ = movedByEngine_;
+    const btTransform& world = movedByEngine_ ? sim_->next : sim_->object->getWorldTransform();
     const btTransform pose = sim_->centred ? world : world * sim_->offsetInverse;
     GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
     if (!movedByEngine_) {

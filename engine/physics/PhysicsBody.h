@@ -93,6 +93,9 @@ private:
     // Triggers only and not kinematic: nothing pushes it, so it is moved here as Bullet would
     // move it, and Bullet only finds its contacts.
     bool movedByEngine_ = false;
+    // Its step has ended at the planned pose, which its Bullet object takes before the next
+    // step (nothing reads it between steps; the object is seldom in the cache after one).
+    bool arrived_ = false;
     std::vector<std::unique_ptr<SimObject>> riders_;  // triggers of a body that also has solid colliders
     bool shapeDirty_ = true;
     int bodyIndex_ = -1;  // its place in the world's list of bodies
