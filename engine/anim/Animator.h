@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedList.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct AnimatorTransition {
 class Animator : public Component {
 public:
     std::string entryState = "Idle";
-    std::vector<AnimatorTransition> transitions;
+    SharedList<AnimatorTransition> transitions;
     float speed = 1.0f;        // playback speed
     float cycleLength = 1.0f;  // seconds of one loop of a state at speed 1
 

@@ -15,6 +15,11 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
+const SharedList<glm::vec4>& ParticleEffect::White() {
+    static const SharedList<glm::vec4> white{glm::vec4(1.0f)};
+    return white;
+}
+
 ParticleEffect::ParticleEffect() : random_(static_cast<std::minstd_rand::result_type>(GetInstanceID())) {}
 
 void ParticleEffect::Play(bool withChildren) {

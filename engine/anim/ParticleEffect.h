@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedList.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     float gravity = 1.0f;
     float shapeRadius = 0.2f;
     float spread = 180.0f;
-    std::vector<glm::vec4> colors{glm::vec4(1.0f)};
+    SharedList<glm::vec4> colors = White();
     bool playOnStart = false;
 
     ParticleEffect();
@@ -69,6 +70,8 @@ private:
     void Emit();
     void Simulate(float dt);
     glm::vec3 RandomDirection();
+    // The default colours, one list for every effect.
+    static const SharedList<glm::vec4>& White();
 
     std::vector<Particle> particles_;
     // Its own generator, so effects never shift the game's random sequence.

@@ -134,7 +134,8 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
 }
 
 void SceneCollector::AddShadowRoles(const MeshRenderer& renderer, const glm::mat4& base, const glm::vec4& color) {
-    if (renderer.receiveShadows) surfaces_.Add(TopOf(base, color));
+    // A see-through top is drawn after the shadows, so they would land on what shows through it.
+    if (renderer.receiveShadows && color.a >= kOpaque) surfaces_.Add(TopOf(base, color));
     if (renderer.blobShadowSize > 0.0f)
         casters_.emplace_back(renderer.GetTransform().GetPosition(), renderer.blobShadowSize);
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SharedList.h"
 #include "engine/scene/JsonPosition.h"
 
 namespace engine {
@@ -215,6 +216,22 @@ struct FieldCodec<std::vector<V>> {
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Clone(from[i], to[i], map);
     }
+};
+
+// In files a shared list is an array like any other; a copy shares the original's values, so
+// it suits values only (a list of references needs each copy's own).
+template <class V>
+struct FieldCodec<SharedList<V>> {
+    static bool Read(const Json& j, SharedList<V>& out, LoadContext& context, std::string& expected) {
+        std::vector<V> items;
+        if (!FieldCodec<std::vector<V>>::Read(j, items, context, expected)) return false;
+        out = SharedList<V>(std::move(items));
+        return true;
+    }
+    static Json Write(const SharedList<V>& v, const SaveContext& context) {
+        return FieldCodec<std::vector<V>>::Write(v.Items(), context);
+    }
+    static void Clone(const SharedList<V>& from, SharedList<V>& to, const CloneMap&) { to = from; }
 };
 
 // One serialized field of a component type: reads, writes and clones it.

@@ -8,8 +8,8 @@ namespace engine {
 
 // Draws a mesh at its object's transform. `mesh` names a primitive ("Cube", "Sphere",
 // "Cylinder", "Capsule", "Plane") or a model the renderer builds from primitives.
-// With `receiveShadows`, the top of the mesh (of a model, of its first part) takes the blob
-// shadows of what falls above it; a `blobShadowSize` above 0 casts one that many units across.
+// With `receiveShadows`, the top of an opaque mesh (of a model, of its first part) takes the
+// blob shadows of what falls above it; a `blobShadowSize` above 0 casts one that many units across.
 class MeshRenderer : public Component {
 public:
     std::string mesh = "Cube";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/Camera.h"
@@ -28,6 +30,34 @@ protected:
         return text.str();
     }
 };
+
+TEST_F(InstantiateTest, CopiesShareColoursAndTransitionsUntilOneIsGivenItsOwn) {
+    SceneObject& original = world.CreateObject("human");
+    auto& effect = original.AddComponent<ParticleEffect>();
+    auto& animator = original.AddComponent<Animator>();
+    const glm::vec4 red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1);
+    effect.colors = {red, green};
+    animator.transitions = {{"StartRunning", "Running"}};
+
+    SceneObject& first = Instantiate(original);
+    SceneObject& second = Instantiate(original);
+    first.GetComponent<ParticleEffect>()->colors = {blue};
+    second.GetComponent<Animator>()->transitions = {{"Stop", "Idle"}, {"StartRunning", "Sprint"}};
+
+    EXPECT_EQ(effect.colors, (std::vector<glm::vec4>{red, green}));
+    EXPECT_EQ(first.GetComponent<ParticleEffect>()->colors, std::vector<glm::vec4>{blue});
+    EXPECT_EQ(second.GetComponent<ParticleEffect>()->colors, (std::vector<glm::vec4>{red, green}));
+    ASSERT_EQ(animator.transitions.size(), 1u);
+    EXPECT_EQ(animator.transitions[0].state, "Running");
+    ASSERT_EQ(first.GetComponent<Animator>()->transitions.size(), 1u);
+    EXPECT_EQ(first.GetComponent<Animator>()->transitions[0].state, "Running");
+    EXPECT_EQ(second.GetComponent<Animator>()->transitions.size(), 2u);
+
+    // The shared colours still drive each copy's own burst.
+    first.GetComponent<ParticleEffect>()->Play();
+    EXPECT_FALSE(first.GetComponent<ParticleEffect>()->Particles().empty());
+    for (const Particle& p : first.GetComponent<ParticleEffect>()->Particles()) EXPECT_EQ(p.color, blue);
+}
 
 TEST_F(InstantiateTest, CopyOfALiveObjectPointsIntoItselfAndKeepsOutsideReferences) {
     SceneObject& outside = world.CreateObject("outside");

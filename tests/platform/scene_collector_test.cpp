@@ -117,6 +117,29 @@ TEST_F(SceneCollectorTest, OnlyWhatMayShowIsDrawn) {
     EXPECT_EQ(frame.batches.InstanceCount(), 1u);
 }
 
+// A floor model takes shadows on the top of its slab; a see-through gate above it lets them through.
+TEST_F(SceneCollectorTest, BlobShadowsLieOnTheFirstOpaqueTopBelowTheirCaster) {
+    Camera::Main()->GetTransform().SetPosition({0, 0, -30});
+    MeshRenderer& floor = AddMesh("GateFloor", Colored({1, 0.5f, 0.2f, 1}));
+    floor.receiveShadows = true;
+    MeshRenderer& gate = AddMesh("Cube", Colored({0.1f, 0.6f, 1, 0.8f}));
+    gate.receiveShadows = true;
+    gate.GetTransform().SetPosition({0, 2, 0});
+    for (float x : {0.0f, 1.0f}) {
+        MeshRenderer& human = AddMesh("Human", Colored({1, 1, 0, 1}));
+        human.blobShadowSize = 1.5f;
+        human.GetTransform().SetPosition({x, 4, 0});
+    }
+    AddMesh("Human", Colored({1, 1, 0, 1})).GetTransform().SetPosition({2, 4, 0});  // casts none
+    Collect();
+    ASSERT_EQ(frame.blobShadows.size(), 2u);
+    for (const BlobShadow& shadow : frame.blobShadows) {
+        EXPECT_FLOAT_EQ(shadow.centre.y, 0.3f) << "on the floor's top, through the gate";
+        EXPECT_EQ(shadow.surface.color, glm::vec4(1, 0.5f, 0.2f, 1));
+    }
+    EXPECT_EQ(frame.blobShadows[1].centre.x, 1.0f);
+}
+
 TEST_F(SceneCollectorTest, WithoutACameraNothingIsSeen) {
     world.Destroy(Camera::Main()->GetSceneObject());
     world.Frame(1.0f / 60);
