@@ -16,6 +16,9 @@ constexpr int kStepsPerTightening = 8;
 // Boxes inserted in order (a column of humans) hang as a chain under the newest leaf, each insert
 // walking the whole chain; the tree is rebuilt balanced after this many inserts.
 constexpr int kInsertsPerBalance = 256;
+// The rebuild splits down to groups this small; Bullet's default of 128 pairs up each group by
+// trying every pair, which costs more than the chain it replaces.
+constexpr int kSplitDownTo = 4;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
 
@@ -51,7 +54,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     btDbvt& tree = trees_[proxy->tree];
     proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     if (++insertsSinceBalance_[proxy->tree] >= kInsertsPerBalance) {
-        tree.optimizeTopDown();
+        tree.optimizeTopDown(kSplitDownTo);
         insertsSinceBalance_[proxy->tree] = 0;
     }
     NoteOccupancy(proxy->tree);

@@ -156,7 +156,9 @@ TEST_F(StagesPlayTest, EveryStageKeepsItsCrowdInViewFromTheGoalToTheResult) {
             const int living = frame["living_humans"];
             const double share = living > 0 ? frame["humans_in_view"].get<double>() / living : 1.0;
             if (share < worstShare) worstShare = share, worstFrame = frame["frame"];
-            if (frame["view_below"].is_number()) lowestBallInView = std::min(lowestBallInView, frame["view_below"].get<double>());
+            // A ball whose crowd died out in the goal area rolls on alone; with a crowd it stays in the picture.
+            if (living > 0 && frame["view_below"].is_number())
+                lowestBallInView = std::min(lowestBallInView, frame["view_below"].get<double>());
         }
         EXPECT_GT(finishFrames, 60) << "the bot did not reach the goal\n" << outcome.out;
         EXPECT_GE(worstShare, 0.8) << "at frame " << worstFrame;
