@@ -7,9 +7,7 @@
 namespace engine {
 
 void TagIndex::Add(SceneObject& object) {
-    const std::string& tag = object.GetTag();
-    auto found = lists_.find(tag);
-    List& list = found != lists_.end() ? found->second : lists_[tag];
+    List& list = ListOf(object.GetTag());
     const std::uint64_t id = object.GetInstanceID();
     object.tagList_ = &list;
     if (id > list.newest) {
@@ -33,6 +31,14 @@ void TagIndex::Remove(SceneObject& object) {
     list.objects[object.tagSlot_] = nullptr;
     object.tagList_ = nullptr;
     if (++list.holes * 2 > list.objects.size()) Compact(list);
+}
+
+TagIndex::List& TagIndex::ListOf(const std::string& tag) {
+    for (const Recent& recent : recent_)
+        if (recent.list && *recent.name == tag) return *recent.list;
+    auto& [name, list] = *lists_.try_emplace(tag).first;
+    recent_[nextRecent_++ % kRecent] = {&name, &list};
+    return list;
 }
 
 std::span<SceneObject* const> TagIndex::Objects(std::string_view tag) const {

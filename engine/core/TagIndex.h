@@ -35,10 +35,20 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
+    List& ListOf(const std::string& tag);
     static void Compact(List& list);
     static void Renumber(List& list, std::size_t from);
 
     std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists_;
+    // The lists last reached, by their names in lists_: a template's objects take turns among
+    // a few tags, and comparing a short name is cheaper than hashing it.
+    struct Recent {
+        const std::string* name = nullptr;
+        List* list = nullptr;
+    };
+    static constexpr std::size_t kRecent = 4;
+    Recent recent_[kRecent];
+    std::size_t nextRecent_ = 0;
 };
 
 }  // namespace engine

@@ -361,6 +361,15 @@ void World::DestroyPending() {
             deadComponents.push_back(c);
         }
         for (SceneObject* o : objects) DestroyNow(*o);
+        // Emptied queues keep their room for the next frame's destructions.
+        if (destroyQueue_.empty()) {
+            objects.clear();
+            destroyQueue_.swap(objects);
+        }
+        if (componentDestroyQueue_.empty()) {
+            comps.clear();
+            componentDestroyQueue_.swap(comps);
+        }
     }
     std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
     for (auto* list : {&components_, &fixedSteppers_, &updaters_, &afterUpdaters_})

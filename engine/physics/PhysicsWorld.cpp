@@ -165,11 +165,12 @@ void PhysicsWorld::Join(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Leave(PhysicsBody& body) {
-    const auto colliders = body.colliders_;
-    Forget(body);
     // They now belong to an ancestor's body, or stand still; those going with it stay out.
-    for (Collider* c : colliders)
-        if (c->IsActiveAndEnabled() && !c->GetSceneObject().IsDestroyPending()) Join(*c);
+    std::vector<Collider*> staying;
+    for (Collider* c : body.colliders_)
+        if (c->IsActiveAndEnabled() && !c->GetSceneObject().IsDestroyPending()) staying.push_back(c);
+    Forget(body);
+    for (Collider* c : staying) Join(*c);
 }
 
 void PhysicsWorld::Forget(PhysicsBody& body) {
