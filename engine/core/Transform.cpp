@@ -126,6 +126,16 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
+void Transform::CopyLocalPlacement(const Transform& from) {
+    if (from.localPosition_ == localPosition_ && from.localRotation_ == localRotation_ &&
+        from.localScale_ == localScale_)
+        return;
+    localPosition_ = from.localPosition_;
+    localRotation_ = from.localRotation_;  // normalized when it was set
+    localScale_ = from.localScale_;
+    MarkMoved();
+}
+
 glm::vec3 Transform::GetPosition() const {
     if (!parent_) return localPosition_;
     if (!worldDirty_) return glm::vec3(localToWorld_[3]);

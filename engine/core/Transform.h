@@ -37,6 +37,8 @@ public:
     void SetLocalRotation(const glm::quat& rotation);
     void SetLocalScale(const glm::vec3& scale);
     void SetLocalEulerAngles(const glm::vec3& degrees);
+    // Another transform's local position, rotation and scale, as one move (a copy's placement).
+    void CopyLocalPlacement(const Transform& from);
 
     glm::vec3 GetPosition() const;
     glm::quat GetRotation() const;

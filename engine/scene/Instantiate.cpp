@@ -33,9 +33,7 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
     copy.SetActive(original.IsActiveSelf());
     const Transform& from = original.GetTransform();
     Transform& to = copy.GetTransform();
-    to.SetLocalPosition(from.GetLocalPosition());
-    to.SetLocalRotation(from.GetLocalRotation());
-    to.SetLocalScale(from.GetLocalScale());
+    to.CopyLocalPlacement(from);
     scratch.map.Add(&original, &copy);
 
     const auto& registry = ComponentRegistry::Instance();
