@@ -9,7 +9,11 @@
 namespace engine {
 
 const AssetCache::Entry* AssetCache::Get(std::string_view path) {
-    if (auto found = entries_.find(path); found != entries_.end()) return found->second.get();
+    if (last_.entry && *last_.path == path) return last_.entry;
+    if (auto found = entries_.find(path); found != entries_.end()) {
+        last_ = {&found->first, found->second.get()};
+        return last_.entry;
+    }
     const std::string key(path);
     if (loading_.contains(key)) {
         Log::Error("prefab \"" + key + "\" contains itself");
@@ -41,13 +45,16 @@ const AssetCache::Entry* AssetCache::Get(std::string_view path) {
         Log::Error(file->string() + ": holds no object");
         return nullptr;
     }
-    return entries_.emplace(key, std::move(entry)).first->second.get();
+    const auto& [storedPath, stored] = *entries_.emplace(key, std::move(entry)).first;
+    last_ = {&storedPath, stored.get()};
+    return last_.entry;
 }
 
 void AssetCache::Clear() {
     for (auto& [path, entry] : entries_)
         for (SceneObject* root : entry->roots) world_.DestroyDormant(*root);
     entries_.clear();
+    last_ = {};
 }
 
 }  // namespace engine

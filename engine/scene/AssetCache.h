@@ -39,6 +39,12 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<Entry>, PathHash, std::equal_to<>> entries_;
     std::set<std::string> loading_;  // guards against a prefab that contains itself
+    // The file asked for last, by its key in entries_: a burst of copies asks for one file over
+    // and over, and comparing its path is cheaper than hashing it.
+    struct Last {
+        const std::string* path = nullptr;
+        const Entry* entry = nullptr;
+    } last_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Instantiate.h"
 #include "game/controller/ChainSawController.h"
@@ -116,6 +119,36 @@ TEST_F(FallHumansTest, GoalTriggerRaisesTheSpeedLimit) {
     EXPECT_FLOAT_EQ(human.maxspeed, -22.5f);
     TriggerBegin(human, ColliderOf(MakeTrigger("Goal")));
     EXPECT_FLOAT_EQ(human.maxspeed, -28.5f);
+}
+
+// The goal's end is a basin: a human that reaches it stands there, feet on the floor, while the
+// run goes on around it.
+TEST_F(FallHumansTest, AHumanThatReachesTheGoalsEndStandsOnItsFloor) {
+    struct Case {
+        const char* tag;
+        bool trigger;
+        float feetY;  // the floor: a goal block's top, the bottom of a goal end's trigger
+    };
+    for (const Case c : {Case{"GoalBlock", false, -499.5f}, Case{"GoalEnd", true, -500.5f}}) {
+        SCOPED_TRACE(c.tag);
+        FallHumanController& human = StartWithHumans(1);
+        Frames(10);
+        engine::SceneObject& end = MakeTrigger(c.tag);
+        auto& box = *end.GetComponent<engine::BoxCollider>();
+        box.isTrigger = c.trigger;
+        box.size = {24.0f, 1.0f, 3.0f};
+        TriggerBegin(human, box);
+        const float x = human.GetTransform().GetPosition().x;
+        Player().PlayerGameObject->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+        Frames(30);
+        const engine::Transform& t = human.GetTransform();
+        EXPECT_NEAR(t.GetPosition().y, c.feetY + FallHumanController::STANDING_HEIGHT, 1e-3f);
+        EXPECT_FLOAT_EQ(t.GetPosition().x, x);
+        EXPECT_NEAR(glm::angle(t.GetRotation()), 0.0f, 1e-3f);
+        EXPECT_FALSE(human.isHit);
+        engine::Destroy(&end);
+        Frames(1);
+    }
 }
 
 TEST_F(FallHumansTest, HumansFallAtTheirSpeedLimit) {
