@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/rx/ApplicationPause.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -268,6 +269,8 @@ void World::FixedSteps(float dt) {
         ++steps;
         // What a contact created in the last step starts before its first step or contact.
         if (steps > 1) RunPendingStarts();
+        // A step's saves (a crowd dying on a saw, one write each) are one commit when it ends.
+        const Preferences::SaveBatch save;
         inFixedStep_ = true;
         RunHook(fixedSteppers_, &Component::OnFixedStep, Component::kFixedStepHook);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/KilledProcess.h"
 
@@ -180,6 +181,25 @@ TEST_F(PrefsTest, CommitsOutliveAKilledProcessAndABatchCommitsWhenItCloses) {
     auto prefs = Preferences::Open(file);
     EXPECT_EQ(prefs->GetInt("batched"), 2);
     EXPECT_FALSE(prefs->HasKey("unsaved"));
+}
+
+// Every human that dies on a hazard saves the crowd count; a physics step commits them together.
+TEST_F(PrefsTest, AFixedStepsSavesCommitWhenTheStepEnds) {
+    tests::RunThenKill([this] {
+        Preferences::Install(Preferences::Open(file));
+        struct Dying : engine::Component {
+            int steps = 0;
+            void OnFixedStep() override {
+                Preferences::Current().SetInt("count", ++steps);
+                Preferences::Current().Save();
+                if (steps == 2) raise(SIGKILL);  // inside the second step
+            }
+        };
+        engine::World world;
+        world.CreateObject("crowd").AddComponent<Dying>();
+        for (;;) world.Frame(0.02f);
+    });
+    EXPECT_EQ(Preferences::Open(file)->GetInt("count"), 1);
 }
 
 // Another program may read the file once the game has let go of it.
