@@ -30,12 +30,15 @@ void RunSystems(const std::vector<std::unique_ptr<WorldSystem>>& systems, void (
 }
 }  // namespace
 
-template <class F>
-void World::ForEachInTree(SceneObject& root, F&& f) {
+template <class... Passes>
+void World::ForEachInTree(SceneObject& root, Passes&&... passes) {
     const std::size_t begin = treeWalks_.size();
     ListTree(root, treeWalks_);
     const std::size_t end = treeWalks_.size();
-    for (std::size_t i = begin; i < end; ++i) f(*treeWalks_[i]);
+    const auto walk = [&](auto& pass) {
+        for (std::size_t i = begin; i < end; ++i) pass(*treeWalks_[i]);
+    };
+    (walk(passes), ...);
     treeWalks_.resize(begin);
 }
 
@@ -182,14 +185,15 @@ void World::Destroy(SceneObject& object) {
 
 void World::MarkDestroyed(SceneObject& object) {
     // The whole tree is marked before its components hear of it, so each knows what goes with it.
-    ForEachInTree(object, [](SceneObject& o) { o.destroyPending_ = true; });
-    ForEachInTree(object, [](SceneObject& o) {
-        for (auto& c : o.components_) {
-            if (c->IsDestroyPending()) continue;
-            c->destroyPending_ = true;
-            c->OnDestroyRequested();
-        }
-    });
+    ForEachInTree(
+        object, [](SceneObject& o) { o.destroyPending_ = true; },
+        [](SceneObject& o) {
+            for (auto& c : o.components_) {
+                if (c->IsDestroyPending()) continue;
+                c->destroyPending_ = true;
+                c->OnDestroyRequested();
+            }
+        });
 }
 
 void World::Destroy(Component& component) {

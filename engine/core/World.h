@@ -124,10 +124,10 @@ private:
         static const std::size_t slot = NextSystemSlot();
         return slot;
     }
-    // Calls f on every object of the tree, parent before children. The tree is listed before the
-    // first call, since calls may add or move objects.
-    template <class F>
-    void ForEachInTree(SceneObject& root, F&& f);
+    // Calls each pass on every object of the tree, parent before children, one pass after the
+    // other. The tree is listed once, before the first call, since calls may add or move objects.
+    template <class... Passes>
+    void ForEachInTree(SceneObject& root, Passes&&... passes);
     void OnComponentAdded(SceneObject& object, Component& component);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
