@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CentredRow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
@@ -147,6 +149,33 @@ TEST_F(UiScreenRect, TheCanvasFollowsTheScreenSize) {
 }
 
 // --- Fill amount ---------------------------------------------------------------------
+
+// Hiding a card of the row closes the gap; showing it again opens it where it was.
+TEST(UiCentredRow, ActiveChildrenAreSpacedAboutTheMiddle) {
+    World world;
+    SceneObject& row = world.CreateObject("Row");
+    row.AddComponent<CentredRow>().spacing = 300;
+    SceneObject* cards[3];
+    for (SceneObject*& card : cards) {
+        card = &world.CreateObject("Card", &row.GetTransform());
+        card->AddComponent<UiRect>().anchoredPosition = {77, 170};
+    }
+    auto xs = [&] {
+        std::vector<float> shown;
+        for (SceneObject* card : cards)
+            if (card->IsActiveSelf()) shown.push_back(card->GetComponent<UiRect>()->anchoredPosition.x);
+        return shown;
+    };
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(xs(), (std::vector<float>{-300, 0, 300}));
+    cards[0]->SetActive(false);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(xs(), (std::vector<float>{-150, 150}));
+    EXPECT_EQ(cards[1]->GetComponent<UiRect>()->anchoredPosition.y, 170);
+    cards[0]->SetActive(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(xs(), (std::vector<float>{-300, 0, 300}));
+}
 
 TEST(UiImageFill, FillAmountIsClampedToZeroToOne) {
     const struct {
