@@ -83,7 +83,8 @@ private:
     bool started_ = false;
     bool activated_ = false;
     bool ended_ = false;  // OnDestroyed has run
-    std::vector<std::pair<std::string, std::function<Sequence()>>> namedSequences_;
+    using NamedSequence = std::pair<std::string, std::function<Sequence()>>;
+    std::vector<NamedSequence, BlockRecycler::Allocator<NamedSequence>> namedSequences_;  // recycled like the component
     int runningSequences_ = 0;
     std::uint8_t unusedHooks_ = 0;
 };

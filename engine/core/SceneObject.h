@@ -13,6 +13,9 @@ namespace engine {
 
 class World;
 
+// In recycled blocks: a crowd's objects make and drop these lists by the thousand.
+using ComponentList = std::vector<std::unique_ptr<Component>, BlockRecycler::Allocator<std::unique_ptr<Component>>>;
+
 // A node of the scene: name, tag, layer, active flag, a transform and ordered components.
 // Objects are made by the world (World::CreateObject, Instantiate, scene and prefab loads).
 class SceneObject : public Object {
@@ -43,7 +46,7 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     // Room for `count` components in all, so adding them one by one does not regrow the list.
     void ReserveComponents(std::size_t count) { components_.reserve(count); }
-    const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components_; }
+    const ComponentList& GetComponents() const { return components_; }
 
     template <class T>
     T* GetComponent() const {
@@ -108,7 +111,7 @@ private:
     TagIndex::List* tagList_ = nullptr;  // the world's list of its tag, once it is in it
     std::size_t tagSlot_ = 0;             // its place there
     Transform transform_{*this};
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 template <class T>
