@@ -5,9 +5,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/BlockRecycler.h"
+
 namespace engine {
 
 class SceneObject;
+class Transform;
+
+// In recycled blocks: a crowd's objects make and drop these lists by the thousand.
+using TransformList = std::vector<Transform*, BlockRecycler::Allocator<Transform*>>;
 
 enum class Space { Self, World };
 
@@ -25,7 +31,7 @@ public:
     Transform* GetParent() const { return parent_; }
     // keepWorld keeps the world placement (the local values change); otherwise the local values stay.
     void SetParent(Transform* parent, bool keepWorld = true);
-    const std::vector<Transform*>& GetChildren() const { return children_; }
+    const TransformList& GetChildren() const { return children_; }
     Transform* GetRoot();
     bool IsChildOf(const Transform& ancestor) const;
 
@@ -76,7 +82,7 @@ private:
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    TransformList children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

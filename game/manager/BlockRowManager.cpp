@@ -113,7 +113,7 @@ void BlockRowManager::InstantiateBlockRow(int /*checkpoint*/, int row) {
 void BlockRowManager::CreateBlockRows(int row) {
     if (row < 0 || row >= static_cast<int>(list_blockRow_.size()) || !list_blockRow_[row]) return;
     // Copied first: activating a block may run code that changes the child list.
-    const std::vector<engine::Transform*> children = list_blockRow_[row]->GetTransform().GetChildren();
+    const engine::TransformList children = list_blockRow_[row]->GetTransform().GetChildren();
     for (std::size_t col = 0; col < children.size(); ++col)
         CreateBlockRow(children[col]->GetSceneObject(), row, static_cast<int>(col));
 }
