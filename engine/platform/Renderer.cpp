@@ -40,8 +40,6 @@ glm::mat4 ShadowProjection(float z, glm::vec2 slope) {
     return m;
 }
 
-
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
