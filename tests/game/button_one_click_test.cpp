@@ -31,6 +31,13 @@ protected:
         target.OnPointerClick(event);
     }
 
+    // A new button on the home screen whose one-tap rule adds to `count`.
+    engine::Button& CountingButton(const char* name, int& count) {
+        auto& fresh = world->CreateObject(name, &top->GetTransform()).AddComponent<engine::Button>();
+        ButtonExtensions::OnOneClick(fresh, [&count] { ++count; });
+        return fresh;
+    }
+
     engine::SceneObject* top = nullptr;
     engine::Button* button = nullptr;
     int acted = 0;
@@ -51,10 +58,8 @@ TEST_F(OneClickTest, ShortPressesActOnceEachAndHoldsNever) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        engine::SceneObject& holder = world->CreateObject(test.name, &top->GetTransform());
-        auto& fresh = holder.AddComponent<engine::Button>();
         int count = 0;
-        ButtonExtensions::OnOneClick(fresh, [&count] { ++count; });
+        engine::Button& fresh = CountingButton(test.name, count);
         for (float hold : test.holds) Press(fresh, hold);
         EXPECT_EQ(count, test.acted);
     }
@@ -74,10 +79,8 @@ TEST_F(OneClickTest, PressReleasedOffTheButtonPairsWithTheNextTap) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        engine::SceneObject& holder = world->CreateObject(test.name, &top->GetTransform());
-        auto& fresh = holder.AddComponent<engine::Button>();
         int count = 0;
-        ButtonExtensions::OnOneClick(fresh, [&count] { ++count; });
+        engine::Button& fresh = CountingButton(test.name, count);
         const engine::PointerEvent event;
         fresh.OnPointerDown(event);
         Frames(1, test.offHold);
