@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/GameStartup.h"
-#include "app/RunTrace.h"
+#include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "app/GameView.h"
-#include "app/RunTrace.h"
+#include "app/autoplay/RunTrace.h"
 #include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

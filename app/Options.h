@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/AutoplayChoices.h"
+#include "app/autoplay/AutoplayChoices.h"
 
 namespace app {
 

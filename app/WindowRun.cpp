@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/AutoplayBot.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/GameStartup.h"
 #include "app/GameView.h"
-#include "app/RunObserver.h"
-#include "app/RunTrace.h"
+#include "app/autoplay/RunObserver.h"
+#include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
 #include "engine/core/Log.h"
@@ -17,7 +17,7 @@
 #include "game/model/Player.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
-#include "engine/platform/App.h"
+#include "engine/platform/sdl/App.h"
 #endif
 
 namespace app {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <span>
 
-#include "app/Autoplay.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"

@@ -12,8 +12,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/platform/SceneCollector.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/gl/SceneCollector.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ShaftWalls.h"
@@ -68,7 +68,7 @@ void BuildCourse(engine::World& world, int humans) {
 void DrawFrames(benchmark::State& state, void (*build)(engine::World&, int)) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    auto desktop = engine::DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
+    auto desktop = engine::SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
     if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
 
     engine::World world;

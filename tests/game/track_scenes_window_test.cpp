@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/App.h"
+#include "engine/platform/sdl/App.h"
 #include "game/GameComponents.h"
 #include "game/ui/Showroom.h"
 #include "tests/game/GameFixture.h"

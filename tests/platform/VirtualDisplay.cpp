@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 
 namespace engine::testing {
 namespace {
@@ -61,7 +61,7 @@ VirtualDisplay::VirtualDisplay() {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     std::string error;
-    available_ = DesktopWindow::Open({"Gatefall", {90, 160}, true}, error) != nullptr;
+    available_ = SdlWindow::Open({"Gatefall", {90, 160}, true}, error) != nullptr;
     if (!available_) problem_ = "Xvfb (package xvfb) did not start and no other display works: " + error;
 }
 

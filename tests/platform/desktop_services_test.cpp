@@ -14,12 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DesktopAnalytics.h"
-#include "engine/platform/DesktopHaptics.h"
-#include "engine/platform/DesktopSystemInfo.h"
-#include "engine/platform/EventPump.h"
-#include "engine/platform/LanguageNames.h"
-#include "engine/platform/ReminderQueue.h"
+#include "engine/platform/sdl/FileAnalytics.h"
+#include "engine/platform/desktop/DesktopHaptics.h"
+#include "engine/platform/sdl/SdlSystemInfo.h"
+#include "engine/platform/sdl/EventPump.h"
+#include "engine/platform/sdl/LanguageNames.h"
+#include "engine/platform/desktop/ReminderQueue.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ protected:
         unsetenv("LC_MESSAGES");
         setenv("LANGUAGE", language, 1);
         setenv("LANG", lang, 1);
-        return DesktopSystemInfo().SystemLanguageName();
+        return SdlSystemInfo().SystemLanguageName();
     }
 
 private:
@@ -94,13 +94,13 @@ TEST_F(DesktopLanguageTest, TakesTheFirstPreferredLanguageTheEngineKnows) {
     EXPECT_EQ(LanguageFor("C", ""), "Unknown");
 }
 
-TEST(DesktopSystemInfoTest, NamesTheProduct) {
-    DesktopSystemInfo info;
+TEST(SdlSystemInfoTest, NamesTheProduct) {
+    SdlSystemInfo info;
     EXPECT_EQ(info.ProductName(), "Gatefall");
     EXPECT_EQ(info.ApplicationIdentifier(), "com.vantrel.gatefall");
 }
 
-class DesktopAnalyticsTest : public ::testing::Test {
+class FileAnalyticsTest : public ::testing::Test {
 protected:
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("gatefall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -116,12 +116,12 @@ protected:
     }
 };
 
-TEST_F(DesktopAnalyticsTest, AppendsOneJsonLinePerEventInANewDataFolder) {
-    const auto file = folder / "data" / DesktopAnalytics::kFileName;
-    DesktopAnalytics analytics(file);
+TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerEventInANewDataFolder) {
+    const auto file = folder / "data" / FileAnalytics::kFileName;
+    FileAnalytics analytics(file);
     analytics.GameStarted();
     analytics.GameFinished(7);
-    DesktopAnalytics(file).GameStarted();  // a later run adds to the same file
+    FileAnalytics(file).GameStarted();  // a later run adds to the same file
 
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 3u);
@@ -133,12 +133,12 @@ TEST_F(DesktopAnalyticsTest, AppendsOneJsonLinePerEventInANewDataFolder) {
     for (const auto& line : lines) EXPECT_EQ(line["time"].get<std::string>().size(), 20u) << line;
 }
 
-TEST_F(DesktopAnalyticsTest, UnwritableFileLosesTheEventWithoutStopping) {
-    std::filesystem::create_directories(folder / DesktopAnalytics::kFileName);  // a folder where the file should be
-    DesktopAnalytics analytics(folder / DesktopAnalytics::kFileName);
+TEST_F(FileAnalyticsTest, UnwritableFileLosesTheEventWithoutStopping) {
+    std::filesystem::create_directories(folder / FileAnalytics::kFileName);  // a folder where the file should be
+    FileAnalytics analytics(folder / FileAnalytics::kFileName);
     analytics.GameStarted();
     analytics.GameFinished(1);
-    EXPECT_TRUE(std::filesystem::is_directory(folder / DesktopAnalytics::kFileName));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / FileAnalytics::kFileName));
 }
 
 using Clock = std::chrono::system_clock;

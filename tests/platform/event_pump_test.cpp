@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/platform/EventPump.h"
+#include "engine/platform/sdl/EventPump.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/sdl/Letterbox.h"
 #include "engine/scene/CameraProjection.h"
 
 namespace engine {

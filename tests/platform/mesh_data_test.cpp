@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/platform/MeshData.h"
+#include "engine/platform/gl/MeshData.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/platform/MixerAudio.h"
+#include "engine/platform/audio/MixerAudio.h"
 #include "engine/prefs/Preferences.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "game/util/PrefsSettings.h"

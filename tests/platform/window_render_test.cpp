@@ -10,9 +10,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/App.h"
+#include "engine/platform/sdl/App.h"
 #include "engine/scene/CameraProjection.h"
-#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -219,7 +219,7 @@ TEST_F(WindowRenderTest, LosingFocusPausesTheWorldUntilItComesBack) {
 
 TEST_F(WindowRenderTest, DrawCallsStayTheSameForABiggerCrowd) {
     std::string error;
-    auto desktop = DesktopWindow::Open({"Gatefall", {540, 960}, true}, error);
+    auto desktop = SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
     ASSERT_TRUE(desktop) << error;
     Camera::Main()->GetTransform().SetPosition({0, 0, -40});  // far enough back to see the whole crowd
     auto addHumans = [this](int count) {

@@ -1,0 +1,26 @@
+#include "engine/platform/gl/SceneFrame.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SceneFrame::Clear() {
+    hasCamera = false;
+    camera = {};
+    light = {};
+    backdrop.reset();
+    shaft.reset();
+    batches.Clear();
+    blobShadows.clear();
+    textures.clear();
+    labels.clear();
+}
+
+std::uint32_t SceneFrame::TextureId(const std::string& path) {
+    if (path.empty()) return 0;
+    auto found = std::find(textures.begin(), textures.end(), path);
+    if (found == textures.end()) found = textures.insert(textures.end(), path);
+    return static_cast<std::uint32_t>(found - textures.begin()) + 1;
+}
+
+}  // namespace engine
