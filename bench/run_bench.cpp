@@ -21,10 +21,12 @@
 #include "bench/RawSqliteCommit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
@@ -70,7 +72,7 @@ public:
         engine::Resources::ClearCache();
         EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
         world_ = std::make_unique<engine::World>();
-        loaded_ = world_->LoadSceneNow("MainScene");
+        loaded_ = engine::LoadSceneNow(*world_, "MainScene");
         if (loaded_) world_->Frame(FRAME_SECONDS);
     }
     ~BenchGame() {
@@ -85,7 +87,7 @@ public:
 
     void Frame(float dt = FRAME_SECONDS) { world_->Frame(dt); }
     void Touch(engine::TouchPhase phase, glm::vec2 position) {
-        world_->GetInput().Script(phase, position);
+        world_->GetSystem<engine::InputState>().Script(phase, position);
         Frame();
     }
     // A tap on the home screen: the run starts when it ends.
@@ -115,7 +117,7 @@ public:
         PlayerController& player = Player();
         const glm::vec3 ball = player.ball->GetTransform().GetPosition();
         for (int i = 0; i < count; ++i) {
-            engine::SceneObject* human = engine::Instantiate(PlayerController::FALL_HUMAN_TEMPLATE);
+            engine::SceneObject* human = engine::Instantiate(Vantrel::Controller::Crowd::FALL_HUMAN_TEMPLATE);
             human->GetTransform().SetParent(&player.DiskContainer->GetTransform(), true);
             human->GetTransform().SetPosition(ball + glm::vec3(0, HUMAN_SPACING * static_cast<float>(i), 0));
         }

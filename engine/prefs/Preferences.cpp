@@ -3,6 +3,7 @@
 #include "engine/core/Paths.h"
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/SqlitePreferences.h"
+#include "engine/prefs/StepSaveBatch.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ Preferences& Preferences::Current() {
 }
 
 bool Preferences::Save() {
+    if (openBatches_ == 0) StepSaveBatch::HoldSavesOfCurrentStep();
     if (openBatches_ == 0) return Commit();
     saveDue_ = true;
     return true;

@@ -1,0 +1,16 @@
+#include "engine/prefs/StepSaveBatch.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+StepSaveBatch::StepSaveBatch(World& world) {
+    if (world.InFixedStep()) batch_.emplace();
+}
+
+void StepSaveBatch::HoldSavesOfCurrentStep() {
+    World* world = World::CurrentOrNull();
+    if (world && world->InFixedStep()) world->GetSystem<StepSaveBatch>();
+}
+
+}  // namespace engine
