@@ -36,6 +36,7 @@
 #include "game/ui/ButtonSound.h"
 #include "game/ui/ButtonVibration.h"
 #include "game/ui/RunHud.h"
+#include "game/ui/SaveWatch.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 // track builder, fire countdown and showroom
@@ -101,6 +102,7 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonSound>("ButtonSound");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
     registry.Register<UI::RunHud>("RunHud");
+    registry.Register<UI::SaveWatch>("SaveWatch");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");
