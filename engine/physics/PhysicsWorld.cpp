@@ -93,6 +93,7 @@ void PhysicsWorld::RefreshProxies() {
 void PhysicsWorld::PhysicsStep(float dt) {
     if (refreshProxies_) RefreshProxies();
     const std::uint64_t moves = Transform::MoveCounter();
+    steppedBodies_ += bodies_.size();
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
     // Bullet's step of an empty simulation still runs its islands and solver: skip it.
