@@ -35,7 +35,7 @@ void ForActivatedColliders(const SceneObject& object, const F& f) {
     if (!object.IsActiveInHierarchy()) return;
     for (const auto& component : object.GetComponents())
         if (component->IsActivated())
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) f(*collider);
+            if (auto* collider = ComponentClass::As<Collider>(component.get())) f(*collider);
     for (const Transform* child : object.GetTransform().GetChildren()) ForActivatedColliders(child->GetSceneObject(), f);
 }
 
@@ -122,7 +122,7 @@ void PhysicsWorld::Retire(Collider& collider) {
 PhysicsBody* PhysicsWorld::NearestBody(const Collider& collider) {
     for (const Transform* t = &collider.GetTransform(); t; t = t->GetParent())
         for (const auto& component : t->GetSceneObject().GetComponents())
-            if (auto* body = dynamic_cast<PhysicsBody*>(component.get()); body && body->physics_) return body;
+            if (auto* body = ComponentClass::As<PhysicsBody>(component.get()); body && body->physics_) return body;
     return nullptr;
 }
 
