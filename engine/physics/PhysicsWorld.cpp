@@ -87,7 +87,7 @@ void PhysicsWorld::RefreshProxies() {
     broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
     // Pairs that are now allowed are found again once the proxies are new.
     auto& objects = dynamics_->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
+    for (int i = 0; i < objects.size(); ++i) dynamics_->RefreshProxy(*objects[i]);
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
@@ -109,6 +109,8 @@ void PhysicsWorld::Insert(SimObject& object) {
     object.world = dynamics_.get();
     if (auto* rigid = btRigidBody::upcast(object.object.get()))
         dynamics_->addRigidBody(rigid, object.layer, object.ProxyFlags());
+    else if (!object.body)
+        dynamics_->AddStatic(*object.object, object.layer, object.ProxyFlags());
     else
         dynamics_->addCollisionObject(object.object.get(), object.layer, object.ProxyFlags());
 }
