@@ -7,8 +7,9 @@ basin, the goal's end) is not drawn here: it is read from the stage file as it s
 moved as one piece to the stage's goal line, so its layout stays whatever the file holds.
 Only the bonus gates' hit points are set from the table.
 
-usage: tools/make_stages.py [--levels 1-13] [--crowds]
-Then tools/check_stages.py plays what it wrote. --crowds writes nothing and prints, for each
+usage: tools/make_stages.py [--levels 1-13] [--crowds | --check]
+Then tools/check_stages.py plays what it wrote. --check writes nothing and fails when a stage
+file differs from what the table makes of it. --crowds writes nothing and prints, for each
 stage, the crowd after every row and floor for a player who takes the gate worth the most and
 for one who takes the gate that looks the most (x3 looks like +3, /2 like -2), hazards aside.
 """
@@ -16,12 +17,13 @@ import argparse
 import json
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 STAGES = ROOT / "assets" / "Prefabs" / "Stages"
 COURSE = "Prefabs/Course/"
 COIN_LIFT = 14        # a row's coin column starts this far above the row
-LANES = {3: (-4.8, 0.0, 4.8), 2: (-3.0, 3.0)}
+LANES = {3: (-4.8, 0, 4.8), 2: (-3, 3)}
 GATE_FIELDS = {"x": ("MultiplicationGateNumber", "x%d"), "/": ("DivisionGateNumber", "div%d"),
                "+": ("AdditionGateNumber", "plus%d"), "-": ("AdditionGateNumber", "minus%d")}
 
@@ -213,10 +215,10 @@ STAGE_TABLE = {
     10: Stage("walls narrowing the lanes", -640, (3, 16, 24, 32),
               row(-30, "+8", "+6", "+10", coins=2),
               wall(-2.4, -50, 0.8, 12), wall(2.4, -50, 0.8, 12),
-              row(-72, "x3", "+2", "x2", coins=0),
+              row(-72, "x3", "+4", "x2", coins=0),
               wall(-4.8, -94),
               row(-114, "+18", "-10", "x3", coins=2),
-              floor(-158, 38),
+              floor(-158, 22),
               wall(4.8, -180),
               row(-200, "+5", "+30", "/2", coins=1),
               floor(-244, 30),
@@ -377,32 +379,41 @@ def text(node, indent):
     return "%s%s, \"children\": [\n%s\n%s]}" % (pad, head, inner, pad)
 
 
-def write(level, stage):
-    path = STAGES / ("Stage_%d.json" % level)
-    old = json.loads(path.read_text())
-    area, old_goal = goal_area(old)
+def stage_text(level, stage, old):
+    """The stage file for the table's stage, with the goal area of the file as it was."""
+    area, old_goal = goal_area(json.loads(old))
     for node in area:
         node["position"][1] = round(node["position"][1] - old_goal + stage.goal, 3)
     set_bonus(area, stage.bonus)
-    children = stage.course + area
-    body = ",\n".join(text(child, 4) for child in children)
-    path.write_text('{\n  "name": "Stage_%d",\n  "children": [\n%s\n  ]\n}\n' % (level, body))
+    body = ",\n".join(text(child, 4) for child in stage.course + area)
+    return '{\n  "name": "Stage_%d",\n  "children": [\n%s\n  ]\n}\n' % (level, body)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--levels", default="1-13")
     parser.add_argument("--crowds", action="store_true", help="print the crowds on paper, write nothing")
+    parser.add_argument("--check", action="store_true", help="fail when a stage file is not what the table makes")
     args = parser.parse_args()
     first, last = map(int, args.levels.split("-"))
+    stale = []
     for level in range(first, last + 1):
-        stage = STAGE_TABLE[level]
+        stage, path = STAGE_TABLE[level], STAGES / ("Stage_%d.json" % level)
         if args.crowds:
             print("%2d %-24s by worth: %s\n%27s by looks: %s" % (level, stage.idea, crowd_line(stage, worth), "",
                                                                   crowd_line(stage, looks)))
-        else:
-            write(level, stage)
+            continue
+        old = path.read_text()
+        new = stage_text(level, stage, old)
+        if args.check and new != old:
+            stale.append("%s differs from the table in tools/make_stages.py; run it and play the stage again"
+                         % path.relative_to(ROOT))
+        elif not args.check:
+            path.write_text(new)
+    for line in stale:
+        print(line, file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
