@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/model/Player.h"
 
 namespace app {
@@ -31,7 +32,7 @@ int RunHeadless(const Options& options) {
     if (StartUpGame(options.seed, options.newProfile) != StartUp::Ready) return 1;
 
     engine::World world;
-    if (!world.LoadSceneNow(options.scene)) {
+    if (!engine::LoadSceneNow(world, options.scene)) {
         const auto file = engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json");
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " + file.string());
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiEvents.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution) {
     return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
-float Canvas::ScaleFactor() const { return CanvasScaleFactor(GetSceneObject().GetWorld().GetInput().ScreenSize()); }
+float Canvas::ScaleFactor() const {
+    return CanvasScaleFactor(GetSceneObject().GetWorld().GetSystem<InputState>().ScreenSize());
+}
 
 Rect Canvas::UnitRect() const {
-    const glm::vec2 screen = GetSceneObject().GetWorld().GetInput().ScreenSize();
+    const glm::vec2 screen = GetSceneObject().GetWorld().GetSystem<InputState>().ScreenSize();
     return {glm::vec2(0.0f), glm::max(screen, glm::vec2(0.0f)) / ScaleFactor()};
 }
 
