@@ -17,7 +17,7 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
     });
-    if (!StartUpGame(seed, newProfile)) return false;
+    if (StartUpGame(seed, newProfile) != StartUp::Ready) return false;
     if (!world_.LoadSceneNow("MainScene")) {
         std::fputs("gatefall: the scene \"MainScene\" could not be loaded\n", stderr);
         return false;

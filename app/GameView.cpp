@@ -22,18 +22,28 @@ namespace {
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kShownAlpha = 0.01f;
 
-int HumansInView(const engine::Camera& camera) {
-    const engine::Transform& t = camera.GetTransform();
-    const glm::mat4 view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
-    const glm::mat4 projection =
-        engine::ProjectionMatrix(camera.fieldOfView, kPortraitAspect, camera.nearClip, camera.farClip);
+// The living humans, and how many of them the main camera's portrait picture shows: one walk
+// over the crowd a frame.
+struct CrowdSeen {
+    int living = 0;
     int inView = 0;
+};
+
+CrowdSeen SeeCrowd(const engine::Camera* camera) {
+    glm::mat4 view(1.0f), projection(1.0f);
+    if (camera) {
+        const engine::Transform& t = camera->GetTransform();
+        view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
+        projection = engine::ProjectionMatrix(camera->fieldOfView, kPortraitAspect, camera->nearClip, camera->farClip);
+    }
+    CrowdSeen seen;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
         auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
-        if (controller && !controller->isHit && engine::IsInView(view, projection, human->GetTransform().GetPosition()))
-            ++inView;
+        if (!controller || controller->isHit) continue;
+        ++seen.living;
+        if (camera && engine::IsInView(view, projection, human->GetTransform().GetPosition())) ++seen.inView;
     }
-    return inView;
+    return seen;
 }
 
 std::string ShownGainLabel(const engine::SceneObject* label) {
@@ -79,14 +89,6 @@ std::optional<Vantrel::Manager::DialogId> CurrentDialog() {
     return dialogs->GetCurrentDialogId();
 }
 
-int LivingHumans() {
-    int living = 0;
-    for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman"))
-        if (auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>(); controller && !controller->isHit)
-            ++living;
-    return living;
-}
-
 std::string StageName() {
     auto* player = Player();
     if (!player || !player->currentStage) return {};
@@ -107,7 +109,9 @@ Snapshot Take() {
     s.isPlayerWon = AppUtil::IS_PLAYER_WON;
     s.isColidingGate = AppUtil::IS_COLIDING_GATE;
     if (auto* profile = Profile()) s.crowd = profile->CurrentOwnDiskCount();
-    s.livingHumans = LivingHumans();
+    const CrowdSeen crowd = SeeCrowd(engine::Camera::Main());
+    s.livingHumans = crowd.living;
+    s.humansInView = crowd.inView;
     s.dialog = CurrentDialog();
     if (auto* player = Player()) {
         if (player->ball) s.ballY = player->ball->GetTransform().GetPosition().y;
@@ -121,7 +125,6 @@ Snapshot Take() {
         const engine::Transform& t = camera->GetTransform();
         s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
-        s.humansInView = HumansInView(*camera);
         if (auto* player = Player(); player && player->ball)
             s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(), camera->fieldOfView,
                                                  player->ball->GetTransform().GetPosition());

@@ -28,7 +28,7 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(trace.Error());
         return 1;
     }
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    if (StartUpGame(options.seed, options.newProfile) != StartUp::Ready) return 1;
 
     engine::World world;
     if (!world.LoadSceneNow(options.scene)) {
@@ -42,6 +42,10 @@ int RunHeadless(const Options& options) {
     for (int i = 0; i < options.frames; ++i) {
         world.Frame(kFrameSeconds);
         if (options.trace) trace.Write(i, GameView::Take());
+    }
+    if (!trace.Close()) {
+        engine::Log::Error(trace.Error());
+        return 1;
     }
     std::printf("%s: %d frames, %.2f s of game time\n", options.scene.c_str(), options.frames, world.GameTime());
     return 0;

@@ -27,6 +27,8 @@ const bool kWindowAvailable = true;
 
 namespace {
 
+constexpr const char* kProfileInUseScene = "ProfileInUse";
+
 // What a window run keeps while the game runs: the world, the bot or the scripted touches,
 // and the watchers that print a line per finished run (as the autoplay does) and write the trace.
 struct WindowSession {
@@ -45,6 +47,11 @@ struct WindowSession {
         if (tracing) {
             trace.Write(frame, state);
             trace.Flush();
+            // Said once; the game plays on without its trace.
+            if (!trace.Ok()) {
+                engine::Log::Error(trace.Error());
+                tracing = false;
+            }
         }
         if (script)
             script->Apply(frame, world.GetInput());
@@ -67,6 +74,18 @@ struct WindowSession {
 // lives as long as the program.
 std::unique_ptr<WindowSession> keptRunning;
 
+// The window of a second copy of the game on a profile the first one holds: it says so until
+// the player closes it, then the program ends with 1. It never plays a profile it would lose.
+int ShowProfileInUse(const Options& options) {
+    static engine::World world(!options.screenshot);
+    if (!world.LoadSceneNow(kProfileInUseScene)) return 1;
+    engine::AppOptions app;
+    if (options.screenshot) app.screenshot = *options.screenshot;
+    app.frames = options.frames;
+    const int code = engine::RunApp(world, app);
+    return code == engine::kAppStillRunning || code == 0 ? 1 : code;
+}
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -77,7 +96,9 @@ int RunWindow(const Options& options) {
     }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    const StartUp started = StartUpGame(options.seed, options.newProfile);
+    if (started == StartUp::ProfileInUse) return ShowProfileInUse(options);
+    if (started != StartUp::Ready) return 1;
 
     auto session = std::make_unique<WindowSession>(options);
     if (!session->world.LoadSceneNow(options.scene)) {

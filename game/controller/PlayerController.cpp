@@ -30,10 +30,12 @@
 #include "game/controller/CalculateGateController.h"
 #include "game/controller/FallHumanController.h"
 #include "game/controller/GateController.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PhysicsLayers.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
+#include "game/manager/ThemeManager.h"
 #include "game/model/Player.h"
 #include "game/services/GameSound.h"
 #include "game/ui/ButtonBase.h"
@@ -129,6 +131,7 @@ void PlayerController::OnStart() {
     Manager::MoneyManager::blockDestroyMoney = 0;
     CorrectedCoinInLevel = 0;
     BreakedGoalGateCounteInLevel = 0;
+    LossRecord::Begin();
     isAddedInitialFallHumans = false;
     ShowInitialFallHumans();
     MainCamera = engine::Camera::Main();
@@ -169,6 +172,7 @@ void PlayerController::setStage() {
     engine::Destroy(currentStage);
     const std::string stage = STAGE_PATH + std::to_string(n);
     currentStage = engine::Instantiate(stage);
+    if (auto* themes = engine::FindObjectOfType<Manager::ThemeManager>()) themes->Apply(n);
     StartPosY = GetTransform().GetPosition().y;
     if (engine::SceneObject* goal = engine::FindWithTag("Goal")) {
         GoalPosY = goal->GetTransform().GetPosition().y;
@@ -298,6 +302,8 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
         else
             engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
+        if (auto* gate = object.GetComponent<GateController>(); gate && !gate->isBreaked)
+            LossRecord::LandedOnFloor(gate->gateHP, RunProfile::CrowdCount());
         isOnNotBreakedFloor = true;
         stepsWithFloorOutOfReach = 0;
         CameraFoV();
@@ -379,6 +385,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    if (RunProfile::CrowdCount() < c) LossRecord::HumansTakenBy(LossRecord::Cause::Gate);
     Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
     CameraFoV();
     UpdateHumanCount();
@@ -455,7 +462,8 @@ void PlayerController::ShowGainLabel(std::int32_t countBefore) {
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_START_Y, 0.0f);
     if (group) engine::FadeCanvasGroup(*group, 1.0f, 0.0f);
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_RISE, GAIN_LABEL_TIME).SetRelative();
-    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME);
+    // Bright for most of its rise, then gone: a slow start keeps it from a faint grey over the shaft.
+    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME).SetEase(engine::Ease::InOutQuad);
 }
 
 // ---- Crowd feedback ----
@@ -509,6 +517,7 @@ engine::Sequence PlayerController::HitGoalBlock() {
 }
 
 engine::Sequence PlayerController::HitEndWall() {
+    LossRecord::Lost(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance, RunProfile::CrowdCount() > 0);
     if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
     AppUtil::IS_PLAYING = false;
     AppUtil::IS_GAMEOVER = true;

@@ -32,6 +32,10 @@ public:
     engine::Ref<engine::SceneObject> collectContinue;
     engine::Ref<engine::SceneObject> rewardPanel;
     engine::Ref<engine::SceneObject> glow;
+    // A lost run says why and how far it got, in the panel the reward leaves free.
+    engine::Ref<engine::SceneObject> lostPanel;
+    engine::Ref<engine::Text> lossReason;
+    engine::Ref<engine::Text> lossReached;
 
     static void Fields(engine::FieldList<ResultDialog>& f) {
         f.Add("result", &ResultDialog::result);
@@ -45,6 +49,9 @@ public:
         f.Add("collectContinue", &ResultDialog::collectContinue);
         f.Add("rewardPanel", &ResultDialog::rewardPanel);
         f.Add("glow", &ResultDialog::glow);
+        f.Add("lostPanel", &ResultDialog::lostPanel);
+        f.Add("lossReason", &ResultDialog::lossReason);
+        f.Add("lossReached", &ResultDialog::lossReached);
     }
 
 private:

@@ -109,6 +109,43 @@ TEST_F(ProfileStartTest, DamagedSettingsBesideAnEmptyProfileAreMadeAnew) {
     }
 }
 
+TEST_F(ProfileStartTest, ASettingsLinkIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        bool targetExists;
+    } cases[] = {{"a dangling link", false}, {"a link to good settings", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        StartOnce();
+        const fs::path target = folder / "settings-elsewhere.json";
+        fs::remove(target);
+        if (c.targetExists) fs::copy_file(settings, target);
+        fs::remove(settings);
+        fs::create_symlink(target, settings);
+
+        const Outcome refused = Start();
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find("settings.json: is a link"), std::string::npos) << refused.err;
+        EXPECT_TRUE(fs::is_symlink(settings));
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+    }
+}
+
+TEST_F(ProfileStartTest, AStartRemovesTheHalfMadeSettingsOfAnInterruptedOne) {
+    StartOnce();
+    const std::vector<std::string> leftovers = {"settings.json.new-a1B2c3", "settings.json.new-ZZZZZZ"};
+    const std::vector<std::string> others = {"settings.json.new-toolongname", "settings.json.bak", "notes.txt"};
+    for (const std::string& name : leftovers) std::ofstream(data / name) << "{\"prefs_passphrase\": \"unused\"}";
+    for (const std::string& name : others) std::ofstream(data / name) << "kept";
+
+    const Outcome started = Start();
+    EXPECT_EQ(started.exitCode, 0) << started.err;
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(data / name)) << name;
+    EXPECT_TRUE(IsSettingsFile(settings));
+}
+
 TEST_F(ProfileStartTest, TheProfileAndItsRecordsAreTheOwnersOnly) {
     StartOnce();
     const Outcome played = Run({"--headless", "--autoplay", "--levels", "1-1", "--data-dir", data.string()});
