@@ -18,6 +18,9 @@ class LayerFilter;
 // broadphase; the filter still has the last word on every pair. A box that leaves its fattened
 // box stays where it is in its tree: its ancestors grow to hold it, and every few steps each tree
 // that moved is tightened again, so a crowd falling as one costs no tree rebuild per member.
+// A moving box looks for static partners among the static leaves near the way it goes, listed
+// once for a reach a few moves long instead of searched from the root every step; the pairs it
+// makes, and their order, are those of the full search.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);
@@ -45,11 +48,19 @@ private:
         using btBroadphaseProxy::btBroadphaseProxy;
         btDbvtNode* leaf = nullptr;
         int tree = 0;
+        // The static leaves inside `reach`, as the full search visits them, while the static
+        // trees are as they were at `staticsVersion`.
+        std::vector<const btDbvtNode*> nearStatics;
+        btDbvtVolume reach;
+        std::uint64_t staticsVersion = 0;
     };
     static constexpr int kTreeCount = 64;  // two per layer
 
-    // Pairs the proxy with what its box overlaps in the trees it may touch.
-    void AddPairs(Proxy& proxy);
+    // Pairs the proxy with what its box overlaps in the trees it may touch; `move` is its box's
+    // last move.
+    void AddPairs(Proxy& proxy, const btVector3& move);
+    // Lists the static leaves the proxy may touch inside a reach along `move`.
+    void ListNearStatics(Proxy& proxy, const btVector3& move);
     bool MayTouch(const Proxy& proxy, int tree) const;
     void NoteOccupancy(int tree);
     // The ancestors of `leaf` grow until they hold its box.
@@ -66,6 +77,7 @@ private:
     std::array<int, kTreeCount> insertsSinceBalance_{};
     std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
+    std::uint64_t staticsVersion_ = 1;  // grows with every change of a static tree's leaves
     bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
 };
 
