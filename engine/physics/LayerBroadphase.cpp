@@ -62,7 +62,12 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
         insertsSinceBalance_[proxy->tree] = 0;
     }
     NoteOccupancy(proxy->tree);
-    if (IsStaticTree(proxy->tree)) ++staticsVersion_;
+    if (IsStaticTree(proxy->tree)) {
+        ++staticsVersion_;
+    } else {
+        proxy->listerIndex = listers_.size();
+        listers_.push_back(proxy);
+    }
     AddPairs(*proxy, btVector3(0, 0, 0));
     return proxy;
 }
@@ -71,7 +76,13 @@ void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispat
     auto* proxy = static_cast<Proxy*>(base);
     trees_[proxy->tree].remove(proxy->leaf);
     NoteOccupancy(proxy->tree);
-    if (IsStaticTree(proxy->tree)) ++staticsVersion_;
+    if (IsStaticTree(proxy->tree)) {
+        ++staticsVersion_;
+    } else {
+        listers_[proxy->listerIndex] = listers_.back();
+        listers_[proxy->listerIndex]->listerIndex = proxy->listerIndex;
+        listers_.pop_back();
+    }
     pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
     delete proxy;
 }
@@ -89,7 +100,7 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     leaf.volume = volume;
     Enclose(leaf);
     loose_ |= std::uint64_t{1} << proxy->tree;
-    if (IsStaticTree(proxy->tree)) ++staticsVersion_;
+    if (IsStaticTree(proxy->tree)) Unlist(leaf);
     AddPairs(*proxy, move);
     pairsMayEnd_ = true;
 }
@@ -147,6 +158,12 @@ void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
         }
         trees_[tree].collideTV(trees_[tree].m_root, box, pairUp);
     });
+}
+
+void LayerBroadphase::Unlist(const btDbvtNode& moved) {
+    // A swinging hazard moves every step: only the lists whose reach it now enters start again.
+    for (Proxy* lister : listers_)
+        if (lister->staticsVersion == staticsVersion_ && Intersect(lister->reach, moved.volume)) lister->staticsVersion = 0;
 }
 
 void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
