@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -176,11 +177,11 @@ void BM_CrowdStepLimit(benchmark::State& state) {
     const auto humans = state.range(0);
     Crowd crowd(static_cast<int>(humans));
     for (int i = 0; i < 60; ++i) crowd.Step();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) crowd.Step();
+    const std::chrono::duration<double, std::nano> wall = std::chrono::steady_clock::now() - start;
     state.counters["begins"] = static_cast<double>(crowd.Begins());
-    // A rate of humans × 1e-9 per second, inverted: nanoseconds per human per step.
-    state.counters["ns_per_human_step"] = benchmark::Counter(
-        static_cast<double>(humans) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_human_step"] = wall.count() / static_cast<double>(state.iterations() * humans);
 }
 BENCHMARK(BM_CrowdStepLimit)->Arg(1000)->UseRealTime();
 
