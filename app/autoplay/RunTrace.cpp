@@ -12,10 +12,11 @@ bool RunTrace::Open(const std::filesystem::path& file) {
     return static_cast<bool>(out_);
 }
 
-void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
+void RunTrace::Write(long long frame, const GameView::Snapshot& s, double frameMs) {
     nlohmann::ordered_json line = {
         {"frame", frame},
         {"time", s.gameTime},
+        {"frame_ms", frameMs},
         {"GAME_IS_READY", s.gameIsReady},
         {"IS_PLAYING", s.isPlaying},
         {"IS_GOALED", s.isGoaled},
