@@ -29,9 +29,11 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
 
 GameView::Snapshot GameSession::Frame() {
     if (script_) script_->Apply(frame_, world_.GetSystem<engine::InputState>());
+    stopwatch_.Lap();
     world_.Frame(FRAME_SECONDS);
+    const double frameMs = stopwatch_.Lap();
     GameView::Snapshot state = GameView::Take();
-    if (trace_) trace_->Write(frame_, state);
+    if (trace_) trace_->Write(frame_, state, frameMs);
     ++frame_;
     return state;
 }

@@ -5,6 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "app/GameView.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
 #include "app/StageOverride.h"
 #include "engine/core/Log.h"
@@ -40,9 +41,12 @@ int RunHeadless(const Options& options) {
     // Before the first frame, so the first scene start already plays the raised level.
     if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
         profile->SetLevelCount(options.firstLevel);
+    FrameStopwatch stopwatch;
     for (int i = 0; i < options.frames; ++i) {
+        stopwatch.Lap();
         world.Frame(kFrameSeconds);
-        if (options.trace) trace.Write(i, GameView::Take());
+        const double frameMs = stopwatch.Lap();
+        if (options.trace) trace.Write(i, GameView::Take(), frameMs);
     }
     if (!trace.Close()) {
         engine::Log::Error(trace.Error());

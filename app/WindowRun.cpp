@@ -8,6 +8,7 @@
 #include "app/GameStartup.h"
 #include "app/GameView.h"
 #include "app/autoplay/RunObserver.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
@@ -46,8 +47,10 @@ struct WindowSession {
             // Once the bot has played what it was asked, the mouse plays on.
             if (bot && bot->IsDone(run)) bot.reset();
         }
+        // From one frame's start to the next: the world's step, the drawing and the wait for the display.
+        const double frameMs = stopwatch.Lap();
         if (tracing) {
-            trace.Write(frame, state);
+            trace.Write(frame, state, frameMs);
             trace.Flush();
             // Said once; the game plays on without its trace.
             if (!trace.Ok()) {
@@ -68,6 +71,7 @@ struct WindowSession {
     std::optional<AutoplayBot> bot;
     RunObserver observer;
     RunTrace trace;
+    FrameStopwatch stopwatch;
     bool tracing = false;
     long long frame = 0;
 };

@@ -51,11 +51,12 @@ bool RunTrace::Close() {
     return Ok();
 }
 
-void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
+void RunTrace::Write(long long frame, const GameView::Snapshot& s, double frameMs) {
     if (!out_ || !Ok()) return;
     nlohmann::ordered_json line = {
         {"frame", frame},
         {"time", s.gameTime},
+        {"frame_ms", frameMs},
         {"GAME_IS_READY", s.gameIsReady},
         {"IS_PLAYING", s.isPlaying},
         {"IS_GOALED", s.isGoaled},
