@@ -5,7 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraProjection.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawOrder.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/controller/FallHumanController.h"
@@ -18,15 +24,18 @@
 namespace app::GameView {
 namespace {
 
-// The picture the window letterboxes to.
-constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kShownAlpha = 0.01f;
+
+float ScreenAspect() {
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    return screen.y > 0.0f ? screen.x / screen.y : engine::kPictureAspect;
+}
 
 int HumansInView(const engine::Camera& camera) {
     const engine::Transform& t = camera.GetTransform();
     const glm::mat4 view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
     const glm::mat4 projection =
-        engine::ProjectionMatrix(camera.fieldOfView, kPortraitAspect, camera.nearClip, camera.farClip);
+        engine::ProjectionMatrix(camera.fieldOfView, ScreenAspect(), camera.nearClip, camera.farClip);
     int inView = 0;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
         auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
@@ -59,6 +68,24 @@ std::vector<std::pair<std::string, std::string>> DialogTexts() {
     for (const engine::Text* text : dialog->GetComponentsInChildren<engine::Text>())
         if (text->IsActiveAndEnabled()) texts.emplace_back(PathBelow(dialog->GetTransform(), text->GetTransform()), text->text);
     return texts;
+}
+
+// Where the UI draws: the bounds of every graphic that shows, in screen pixels, but for the
+// backdrops that bleed to the screen's edges.
+std::optional<engine::Rect> UiBounds() {
+    const auto* events = engine::World::Current().FindSystem<engine::UiEvents>();
+    if (!events) return std::nullopt;
+    std::optional<engine::Rect> bounds;
+    for (const engine::Canvas* canvas : engine::RootCanvasesBackToFront(events->Canvases()))
+        for (const engine::Graphic* graphic : engine::GraphicsBackToFront(*canvas)) {
+            const auto* group = graphic->GetSceneObject().GetComponentInParent<engine::CanvasGroup>();
+            const auto* layout = graphic->GetSceneObject().GetComponent<engine::UiRect>();
+            if (graphic->color.a < kShownAlpha || (group && group->alpha < kShownAlpha) || (layout && layout->bleed))
+                continue;
+            const engine::Rect rect = graphic->ScreenRect();
+            bounds = bounds ? engine::Rect{glm::min(bounds->min, rect.min), glm::max(bounds->max, rect.max)} : rect;
+        }
+    return bounds;
 }
 
 }  // namespace
@@ -123,10 +150,15 @@ Snapshot Take() {
         s.fieldOfView = camera->fieldOfView;
         s.humansInView = HumansInView(*camera);
         if (auto* player = Player(); player && player->ball)
-            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(), camera->fieldOfView,
+            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(),
+                                                 engine::FieldOfViewForAspect(camera->fieldOfView, ScreenAspect()),
                                                  player->ball->GetTransform().GetPosition());
     }
     s.dialogTexts = DialogTexts();
+    const engine::InputState& input = engine::World::Current().GetInput();
+    s.screenSize = input.ScreenSize();
+    s.safeArea = engine::SafeScreenRect(input.ScreenSize(), input.SafeInsets());
+    s.uiBounds = UiBounds();
     return s;
 }
 

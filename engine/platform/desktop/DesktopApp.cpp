@@ -13,7 +13,6 @@
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -46,7 +45,6 @@ int RunApp(World& world, const AppOptions& options) {
     Log::Info("OpenGL " + desktop->Context().Description());
     const Window& window = desktop->GetWindow();
 
-    world.GetInput().SetScreenSize(kReferenceResolution);
     EventPump pump(world.GetInput(), window.Id(), window.Size());
     const bool screenshot = !options.screenshot.empty();
     bool worldPaused = false, pauseToDeliver = false;
