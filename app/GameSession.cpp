@@ -19,7 +19,7 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
     });
-    if (!StartUpGame(seed, newProfile)) return false;
+    if (StartUpGame(seed, newProfile) != StartUp::Ready) return false;
     if (!engine::LoadSceneNow(world_, "MainScene")) {
         std::fputs("gatefall: the scene \"MainScene\" could not be loaded\n", stderr);
         return false;
@@ -29,9 +29,11 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
 
 GameView::Snapshot GameSession::Frame() {
     if (script_) script_->Apply(frame_, world_.GetSystem<engine::InputState>());
+    stopwatch_.Lap();
     world_.Frame(FRAME_SECONDS);
+    const double frameMs = stopwatch_.Lap();
     GameView::Snapshot state = GameView::Take();
-    if (trace_) trace_->Write(frame_, state);
+    if (trace_) trace_->Write(frame_, state, frameMs);
     ++frame_;
     return state;
 }

@@ -6,6 +6,7 @@
 #include "app/GameStartup.h"
 #include "app/GameView.h"
 #include "app/StageOverride.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -29,7 +30,7 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(trace.Error());
         return 1;
     }
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    if (StartUpGame(options.seed, options.newProfile) != StartUp::Ready) return 1;
 
     engine::World world;
     if (!engine::LoadSceneNow(world, options.scene)) {
@@ -40,9 +41,16 @@ int RunHeadless(const Options& options) {
     // Before the first frame, so the first scene start already plays the raised level.
     if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
         profile->SetLevelCount(options.firstLevel);
+    FrameStopwatch stopwatch;
     for (int i = 0; i < options.frames; ++i) {
+        stopwatch.Lap();
         world.Frame(kFrameSeconds);
-        if (options.trace) trace.Write(i, GameView::Take());
+        const double frameMs = stopwatch.Lap();
+        if (options.trace) trace.Write(i, GameView::Take(), frameMs);
+    }
+    if (!trace.Close()) {
+        engine::Log::Error(trace.Error());
+        return 1;
     }
     std::printf("%s: %d frames, %.2f s of game time\n", options.scene.c_str(), options.frames, world.GameTime());
     return 0;

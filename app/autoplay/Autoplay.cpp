@@ -85,11 +85,13 @@ int RunAutoplay(const Options& options) {
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)
             return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_FRAMES_PER_RUN) + " frames");
+        if (!trace.Ok()) return Fail(trace.Error());
         if (!done && now - lastProgressTime > MAX_TIME_PER_RUN)
             return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_TIME_PER_RUN.count()) + " s");
     }
     if (const auto unpaid = observer.Unpaid()) std::printf("%s\n", unpaid->Line().c_str());
+    if (!trace.Close()) return Fail(trace.Error());
     if (session.ErrorCount() > 0)
         return Fail(std::to_string(session.ErrorCount()) + " error(s) were logged while playing");
     return 0;

@@ -17,6 +17,17 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// How far in from each edge of the screen the system covers it (a notch, rounded corners, a
+// home bar), in screen pixels.
+struct ScreenInsets {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 // The primary pointer (mouse button 0, or the first touch) and the keys of one frame, as a
 // system of the world: world.GetSystem<InputState>(). The platform or a script reports raw
 // events; BeginFrame turns them into this frame's phases at the frame's start, so every
@@ -52,6 +63,9 @@ public:
     // Screen size in pixels (1080 x 1920 headless).
     glm::vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    // The edges of the screen that controls and texts keep clear of (none headless).
+    ScreenInsets SafeInsets() const { return safeInsets_; }
+    void SetSafeInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
 
 private:
     struct Event {
@@ -71,6 +85,7 @@ private:
     TouchPhase phase_ = TouchPhase::Ended;
     std::unordered_set<std::string> keysDown_, keysHeld_, pendingKeysDown_, pendingKeysUp_;
     glm::vec2 screenSize_{1080.0f, 1920.0f};
+    ScreenInsets safeInsets_;
 };
 
 // The current world's input.

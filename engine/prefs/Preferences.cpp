@@ -1,5 +1,6 @@
 #include "engine/prefs/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/SqlitePreferences.h"
@@ -13,9 +14,18 @@ std::unique_ptr<Preferences>& Installed() {
 }
 }  // namespace
 
-std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file) {
+std::unique_ptr<Preferences> Preferences::OpenOwn(const std::filesystem::path& file, std::string& heldByAnother) {
     PreferenceFile::Opened opened = PreferenceFile::Open(file);
+    heldByAnother = opened.heldByAnother;
+    if (!heldByAnother.empty()) return nullptr;
     return std::make_unique<SqlitePreferences>(std::move(opened.db), std::move(opened.name));
+}
+
+std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file) {
+    std::string heldByAnother;
+    if (std::unique_ptr<Preferences> store = OpenOwn(file, heldByAnother)) return store;
+    Log::Error("Preferences " + heldByAnother + "; this session's preferences stay in memory");
+    return OpenOwn({}, heldByAnother);
 }
 
 std::filesystem::path Preferences::DefaultFile() { return Paths::DataFolder() / "prefs.sqlite3"; }

@@ -10,7 +10,11 @@ StepSaveBatch::StepSaveBatch(World& world) {
 
 void StepSaveBatch::HoldSavesOfCurrentStep() {
     World* world = World::CurrentOrNull();
-    if (world && world->InFixedStep()) world->GetSystem<StepSaveBatch>();
+    if (world) world->GetSystem<StepSaveBatch>();
+}
+
+void StepSaveBatch::Paused(bool paused) {
+    if (paused) Preferences::Current().Checkpoint();
 }
 
 }  // namespace engine

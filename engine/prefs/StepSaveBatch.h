@@ -7,17 +7,19 @@
 namespace engine {
 
 // The saves asked for in one fixed step of a world wait for the step's end and are one
-// commit: a crowd dying on a saw is one write, not one per human.
+// commit: a crowd dying on a saw is one write, not one per human. A pause folds the store's
+// log in: the player is not looking then, so the sync costs no frame.
 class StepSaveBatch final : public WorldSystem {
 public:
     explicit StepSaveBatch(World& world);
 
-    // Called by a save: inside a fixed step of the current world, that world holds the saves
-    // of this step and of every step after it.
+    // Called by a save: the current world holds the saves of each of its fixed steps from now
+    // on, this one included.
     static void HoldSavesOfCurrentStep();
 
     void FixedStepBegin() override { batch_.emplace(); }
     void FixedStepEnd() override { batch_.reset(); }
+    void Paused(bool paused) override;
 
 private:
     std::optional<Preferences::SaveBatch> batch_;

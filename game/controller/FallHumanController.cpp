@@ -16,6 +16,7 @@
 #include "game/controller/ChainSawController.h"
 #include "game/controller/Crowd.h"
 #include "game/controller/GateController.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
 #include "game/services/GameSound.h"
@@ -117,7 +118,10 @@ void FallHumanController::OnTriggerBegin(engine::Collider& other) {
     const engine::SceneObject& object = other.GetSceneObject();
     if (object.CompareTag("Gate")) {
         const GateController* gate = object.GetComponent<GateController>();
-        if (gate && !gate->isBreaked && !isHit) hitFloor();
+        if (gate && !gate->isBreaked && !isHit) {
+            LossRecord::HumansTakenBy(LossRecord::Cause::Floor);
+            hitFloor();
+        }
     } else if (object.CompareTag("ChainSaw")) {
         if (!isHit && IsArmed<ChainSawController>(object)) StartSequence("hitObstacle");
     } else if (object.CompareTag("Pendulum")) {
@@ -166,6 +170,7 @@ void FallHumanController::hitFloor() {
 
 engine::Sequence FallHumanController::hitObstacle() {
     if (isHit) co_return;
+    LossRecord::HumansTakenBy(LossRecord::Cause::Hazard);
     isHit = true;
     RemoveBody();
     Crowd::HumanDied();

@@ -29,10 +29,12 @@
 #include "game/controller/FallHumanController.h"
 #include "game/controller/GateController.h"
 #include "game/controller/HomeScreenTouch.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PhysicsLayers.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
+#include "game/manager/ThemeManager.h"
 #include "game/model/Player.h"
 #include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
@@ -89,6 +91,7 @@ void PlayerController::OnStart() {
     Manager::MoneyManager::blockDestroyMoney = 0;
     CorrectedCoinInLevel = 0;
     BreakedGoalGateCounteInLevel = 0;
+    LossRecord::Begin();
     isAddedInitialFallHumans = false;
     ShowInitialFallHumans();
     MainCamera = engine::Camera::Main();
@@ -129,6 +132,7 @@ void PlayerController::setStage() {
     engine::Destroy(currentStage);
     const std::string stage = STAGE_PATH + std::to_string(n);
     currentStage = engine::Instantiate(stage);
+    if (auto* themes = engine::FindObjectOfType<Manager::ThemeManager>()) themes->Apply(n);
     StartPosY = GetTransform().GetPosition().y;
     if (engine::SceneObject* goal = engine::FindWithTag("Goal")) {
         GoalPosY = goal->GetTransform().GetPosition().y;
@@ -251,6 +255,8 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
         else
             engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
+        if (auto* gate = object.GetComponent<GateController>(); gate && !gate->isBreaked)
+            LossRecord::LandedOnFloor(gate->gateHP, Crowd::Count());
         isOnNotBreakedFloor = true;
         stepsWithFloorOutOfReach = 0;
         CameraFoV();
@@ -332,6 +338,7 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             crowd.RemoveDownTo(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
+    if (Crowd::Count() < c) LossRecord::HumansTakenBy(LossRecord::Cause::Gate);
     Sound::GameSound::GatePassed(Crowd::Count() - c);
     CameraFoV();
     UpdateHumanCount();
@@ -347,7 +354,8 @@ void PlayerController::ShowGainLabel(std::int32_t countBefore) {
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_START_Y, 0.0f);
     if (group) engine::FadeCanvasGroup(*group, 1.0f, 0.0f);
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_RISE, GAIN_LABEL_TIME).SetRelative();
-    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME);
+    // Bright for most of its rise, then gone: a slow start keeps it from a faint grey over the shaft.
+    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME).SetEase(engine::Ease::InOutQuad);
 }
 
 // ---- Crowd feedback ----

@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
@@ -53,6 +54,7 @@ engine::Sequence PlayerController::HitGoalBlock() {
 }
 
 engine::Sequence PlayerController::HitEndWall() {
+    LossRecord::Lost(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance, Crowd::Count() > 0);
     if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
     AppUtil::IS_PLAYING = false;
     AppUtil::IS_GAMEOVER = true;

@@ -46,9 +46,9 @@ void CollectButtonBase::FinishResult(std::int64_t amount) {
         engine::LoadScene(engine::World::Current(), MAIN_SCENE);
 }
 
-void CollectButtonBase::FinishResume(std::int64_t amount) {
-    AddToMoney(amount);
-    MoneyManager::offlineRewardMoney = 0;
+void CollectButtonBase::FinishResume(std::int64_t paid, std::int64_t offered) {
+    AddToMoney(paid);
+    MoneyManager::PayOfflineReward(offered);
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::ResumeDialog);
 }
 

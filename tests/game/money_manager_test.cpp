@@ -9,13 +9,13 @@ using Vantrel::Manager::MoneyManager;
 
 class MoneyManagerTest : public GameFixture {};
 
-TEST_F(MoneyManagerTest, EveryPauseClearsTheOfflineRewardAndRecordsTheMoment) {
+TEST_F(MoneyManagerTest, APauseKeepsTheWaitingRewardAndRecordsTheMoment) {
     world->CreateObject("Money").AddComponent<MoneyManager>();
     Frames(1);
     MoneyManager::offlineRewardMoney = 500;
     world->SetPaused(true);
     Frames(1);
-    EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, 500);
     const std::string first = EncryptedPlayerPrefs::LoadString("PAUSE_TIME", "");
     EXPECT_EQ(first.size(), std::string("MM/dd/yyyy HH:mm:ss").size());
     world->SetPaused(false);

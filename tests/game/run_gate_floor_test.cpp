@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/RichText.h"
@@ -117,6 +120,14 @@ TEST_F(GateFloorTest, BonusGateShowsItsMultiplierAndCountsOnlyInsideTheGoalArea)
     Strike(inside, 3);  // the breaking strike and two on the broken gate
     EXPECT_EQ(Player().BreakedGoalGateCounteInLevel, 1);
     EXPECT_EQ(inside.gateHP, -2);
+}
+
+TEST_F(GateFloorTest, AGateAtTheLowestHitPointsBreaksAndStaysThereUnderMoreStrikes) {
+    GateController& gate = MakeGate(std::numeric_limits<std::int32_t>::min());
+    Frames(1);
+    Strike(gate, 2);
+    EXPECT_TRUE(gate.isBreaked);
+    EXPECT_EQ(gate.gateHP, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(GateFloorTest, GateIgnoresEverythingButHumans) {

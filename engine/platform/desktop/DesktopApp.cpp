@@ -14,7 +14,6 @@
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -47,7 +46,6 @@ int RunApp(World& world, const AppOptions& options) {
     Log::Info("OpenGL " + desktop->Context().Description());
     const Window& window = desktop->GetWindow();
 
-    world.GetSystem<InputState>().SetScreenSize(kReferenceResolution);
     EventPump pump(world.GetSystem<InputState>(), window.Id(), window.Size());
     const bool screenshot = !options.screenshot.empty();
     bool worldPaused = false, pauseToDeliver = false;
