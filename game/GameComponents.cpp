@@ -16,6 +16,7 @@
 #include "game/manager/PlayerDataManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/manager/ThemeManager.h"
 #include "game/model/Player.h"
 // dialogs, buttons and labels
 #include "game/dialogs/ResultDialog.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents() {
     // manager/
     registry.Register<Manager::DialogManager>("DialogManager");
     registry.Register<Manager::FloorManager>("FloorManager");
+    registry.Register<Manager::ThemeManager>("ThemeManager");
     registry.Register<Manager::MoneyManager>("MoneyManager");
     registry.Register<Manager::PlayerDataManager>("PlayerDataManager");
     registry.Register<Manager::SceneManager>("SceneManager");

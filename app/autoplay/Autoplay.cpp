@@ -11,6 +11,7 @@
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "game/model/Player.h"
 
 namespace app {
@@ -55,7 +56,7 @@ int RunAutoplay(const Options& options) {
     if (profile->LevelCount() < options.firstLevel) profile->SetLevelCount(options.firstLevel);
 
     std::optional<AutoplayBot> bot;
-    if (!script) bot.emplace(session.World().GetInput(), options);
+    if (!script) bot.emplace(session.World().GetSystem<engine::InputState>(), options);
     RunObserver observer;
     GameView::Snapshot state = GameView::Take();
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.

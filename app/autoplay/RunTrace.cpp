@@ -55,11 +55,12 @@ bool RunTrace::Close() {
     return Ok();
 }
 
-void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
+void RunTrace::Write(long long frame, const GameView::Snapshot& s, double frameMs) {
     if (!out_ || !Ok()) return;
     nlohmann::ordered_json line = {
         {"frame", frame},
         {"time", s.gameTime},
+        {"frame_ms", frameMs},
         {"GAME_IS_READY", s.gameIsReady},
         {"IS_PLAYING", s.isPlaying},
         {"IS_GOALED", s.isGoaled},
@@ -83,6 +84,10 @@ void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
     for (const auto& [path, text] : s.dialogTexts) texts[path] = text;
     line["dialog_texts"] = std::move(texts);
+    auto rect = [](const engine::Rect& r) { return nlohmann::ordered_json{r.min.x, r.min.y, r.max.x, r.max.y}; };
+    line["screen"] = {s.screenSize.x, s.screenSize.y};
+    line["safe_area"] = rect(s.safeArea);
+    line["ui_bounds"] = s.uiBounds ? rect(*s.uiBounds) : nlohmann::ordered_json(nullptr);
     const std::string text = line.dump() + '\n';
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) Failed("writing the trace failed");
 }

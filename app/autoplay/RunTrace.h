@@ -7,7 +7,8 @@
 
 namespace app {
 
-// One JSON object per frame, one per line: the frame, the game time, the run-state flags, the
+// One JSON object per frame, one per line: the frame, the game time, the frame's wall time in
+// milliseconds (before the world caps its step), the run-state flags, the
 // crowd, the ball, the player object's steering, the camera, the dialog in front, the run's
 // coin and bonus-gate counters, and what the picture shows: the course below the ball, the
 // humans in view, the gain label and the dialog's texts.
@@ -26,7 +27,7 @@ public:
     // False once a write has failed (a full disk); nothing more is written then.
     bool Ok() const { return error_.empty(); }
 
-    void Write(long long frame, const GameView::Snapshot& snapshot);
+    void Write(long long frame, const GameView::Snapshot& snapshot, double frameMs);
     // Puts what was written in the file now (a window run has no end to wait for).
     void Flush();
     // Writes what is left and closes the file; false when any write failed.

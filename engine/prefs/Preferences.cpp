@@ -4,7 +4,7 @@
 #include "engine/core/Paths.h"
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/SqlitePreferences.h"
-#include "engine/rx/ApplicationPause.h"
+#include "engine/prefs/StepSaveBatch.h"
 
 namespace engine {
 namespace {
@@ -37,6 +37,7 @@ Preferences& Preferences::Current() {
 }
 
 bool Preferences::Save() {
+    if (openBatches_ == 0) StepSaveBatch::HoldSavesOfCurrentStep();
     if (openBatches_ == 0) return Commit();
     saveDue_ = true;
     return true;
@@ -50,12 +51,6 @@ Preferences::SaveBatch::~SaveBatch() {
     store_.Commit();
 }
 
-void Preferences::Install(std::unique_ptr<Preferences> store) {
-    // A pause is when a player is not looking: the log is folded in then, off every frame.
-    static const rx::Subscription pauses = rx::ApplicationPause().AsObservable().Subscribe([](bool paused) {
-        if (paused && Installed()) Installed()->Checkpoint();
-    });
-    Installed() = std::move(store);
-}
+void Preferences::Install(std::unique_ptr<Preferences> store) { Installed() = std::move(store); }
 
 }  // namespace engine

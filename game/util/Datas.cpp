@@ -97,4 +97,9 @@ double Datas::GetCoinValue(int level, int stage) {
 
 void Datas::Reset() { csvDatas.reset(); }
 
+std::int64_t Datas::GetOfflineRewardHundredths(int level) {
+    return ReadCell<std::int64_t>(level, OFFLINE_REWARD_COLUMN, TextParse::Hundredths, "a decimal of at most two places")
+        .value_or(0);
+}
+
 }  // namespace Vantrel::Util::Parameter

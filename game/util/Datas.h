@@ -34,6 +34,8 @@ public:
     static std::int32_t GetHpRate(int levelHp);
     // Offline reward per minute at an earning level.
     static double GetOfflineReward(int level);
+    // The same rate exactly, in hundredths of a coin, so a sum over minutes loses nothing to rounding.
+    static std::int64_t GetOfflineRewardHundredths(int level);
     // What one coin of `stage` is worth at `level`: 1 on the level's own stage; a stage played
     // again later pays the later level's income (the income column) over its own, so the pay
     // keeps rising with the level. 1 when either income cannot be read.

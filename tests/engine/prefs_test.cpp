@@ -20,7 +20,6 @@
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferences.h"
-#include "engine/rx/ApplicationPause.h"
 #include "tests/KilledProcess.h"
 #include "tests/engine/SyncCountingVfs.h"
 
@@ -318,7 +317,8 @@ TEST_F(PrefsTest, SavesInFramesNeverSyncAndAPauseFoldsTheLogIn) {
         EXPECT_GT(fs::file_size(wal), 64u * 1024) << "the frames' saves are in the log";
         EXPECT_LE(fs::file_size(wal), std::uintmax_t{engine::SqlitePreferences::kMostLogPages} * (1024 + 24) + 32);
 
-        engine::rx::ApplicationPause().OnNext(true);
+        world.SetPaused(true);
+        world.Frame(1.0f / 60);
         EXPECT_GT(tests::SyncCountingVfs::Syncs(), syncsBefore);
         EXPECT_LE(fs::file_size(wal), 64u * 1024);
     }
@@ -338,11 +338,13 @@ TEST_F(PrefsTest, AStoreKilledAfterAPausesCheckpointOpensWithEveryCommit) {
         fs::remove(file);
         tests::RunThenKill([this, savedAfterThePause] {
             Preferences::Install(Preferences::Open(file));
+            engine::World world;
             for (int i = 1; i <= 300; ++i) {
                 Preferences::Current().SetInt("count", i);
                 Preferences::Current().Save();
             }
-            engine::rx::ApplicationPause().OnNext(true);
+            world.SetPaused(true);
+            world.Frame(1.0f / 60);
             if (!savedAfterThePause) raise(SIGKILL);
             Preferences::Current().SetInt("after", 1);
             Preferences::Current().Save();

@@ -139,7 +139,7 @@ TEST_F(ProfileTest, SavedValuesOutsideTheirRangeAreClampedWithOneLogLineEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.saved);
-        world = std::make_unique<engine::World>();
+        FreshWorld();
         engine::Preferences::Install(nullptr);
         EncryptedPlayerPrefs::SaveString(c.key, c.saved);
         std::vector<std::string> errors;

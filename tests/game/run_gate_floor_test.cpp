@@ -173,9 +173,7 @@ TEST_F(GateFloorRunTest, FloorNoLivingHumanCanReachLetsTheRunGoOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        AppUtil::ResetFlags();
+        FreshWorld();
         StartScene(GATE_FLOOR_STAGE, 18);
         auto* gate = world->FindWithTag("Gate")->GetComponent<GateController>();
         gate->gateHP = 1000;
