@@ -5,7 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraProjection.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawOrder.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/controller/FallHumanController.h"
@@ -18,12 +24,15 @@
 namespace app::GameView {
 namespace {
 
-// The picture the window letterboxes to.
-constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kShownAlpha = 0.01f;
 
-// The living humans, and how many of them the main camera's portrait picture shows: one walk
-// over the crowd a frame.
+float ScreenAspect() {
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    return screen.y > 0.0f ? screen.x / screen.y : engine::kPictureAspect;
+}
+
+// The living humans, and how many of them the main camera's picture shows: one walk over the
+// crowd a frame.
 struct CrowdSeen {
     int living = 0;
     int inView = 0;
@@ -33,7 +42,7 @@ CrowdSeen SeeCrowd(const engine::Camera* camera) {
     glm::mat4 viewProjection(1.0f);
     if (camera) {
         const engine::Transform& t = camera->GetTransform();
-        viewProjection = engine::ProjectionMatrix(camera->fieldOfView, kPortraitAspect, camera->nearClip, camera->farClip) *
+        viewProjection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip) *
                          engine::ViewMatrix(t.GetPosition(), t.GetRotation());
     }
     CrowdSeen seen;
@@ -69,6 +78,24 @@ std::vector<std::pair<std::string, std::string>> DialogTexts() {
     for (const engine::Text* text : dialog->GetComponentsInChildren<engine::Text>())
         if (text->IsActiveAndEnabled()) texts.emplace_back(PathBelow(dialog->GetTransform(), text->GetTransform()), text->text);
     return texts;
+}
+
+// Where the UI draws: the bounds of every graphic that shows, in screen pixels, but for the
+// backdrops that bleed to the screen's edges.
+std::optional<engine::Rect> UiBounds() {
+    const auto* events = engine::World::Current().FindSystem<engine::UiEvents>();
+    if (!events) return std::nullopt;
+    std::optional<engine::Rect> bounds;
+    for (const engine::Canvas* canvas : engine::RootCanvasesBackToFront(events->Canvases()))
+        for (const engine::Graphic* graphic : engine::GraphicsBackToFront(*canvas)) {
+            const auto* group = graphic->GetSceneObject().GetComponentInParent<engine::CanvasGroup>();
+            const auto* layout = graphic->GetSceneObject().GetComponent<engine::UiRect>();
+            if (graphic->color.a < kShownAlpha || (group && group->alpha < kShownAlpha) || (layout && layout->bleed))
+                continue;
+            const engine::Rect rect = graphic->ScreenRect();
+            bounds = bounds ? engine::Rect{glm::min(bounds->min, rect.min), glm::max(bounds->max, rect.max)} : rect;
+        }
+    return bounds;
 }
 
 }  // namespace
@@ -126,10 +153,15 @@ Snapshot Take() {
         s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
         if (auto* player = Player(); player && player->ball)
-            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(), camera->fieldOfView,
+            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(),
+                                                 engine::FieldOfViewForAspect(camera->fieldOfView, ScreenAspect()),
                                                  player->ball->GetTransform().GetPosition());
     }
     s.dialogTexts = DialogTexts();
+    const engine::InputState& input = engine::World::Current().GetSystem<engine::InputState>();
+    s.screenSize = input.ScreenSize();
+    s.safeArea = engine::SafeScreenRect(input.ScreenSize(), input.SafeInsets());
+    s.uiBounds = UiBounds();
     return s;
 }
 

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/ui/UiLayout.h"
 #include "game/manager/DialogId.h"
 
 namespace Vantrel::Controller {
@@ -44,6 +47,10 @@ struct Snapshot {
     int humansInView = 0;
     std::string gainLabel;
     std::vector<std::pair<std::string, std::string>> dialogTexts;
+    // The screen in pixels, its part clear of a notch and a home bar, and where the UI draws.
+    glm::vec2 screenSize{0.0f};
+    engine::Rect safeArea;
+    std::optional<engine::Rect> uiBounds;
 };
 Snapshot Take();
 }  // namespace GameView

@@ -17,10 +17,12 @@
 #include "bench/RawSqliteCommit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
@@ -64,7 +66,7 @@ public:
         engine::Resources::ClearCache();
         EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
         world_ = std::make_unique<engine::World>();
-        loaded_ = world_->LoadSceneNow("MainScene");
+        loaded_ = engine::LoadSceneNow(*world_, "MainScene");
         if (loaded_) world_->Frame(FRAME_SECONDS);
     }
     ~BenchGame() {
@@ -79,7 +81,7 @@ public:
 
     void Frame(float dt = FRAME_SECONDS) { world_->Frame(dt); }
     void Touch(engine::TouchPhase phase, glm::vec2 position) {
-        world_->GetInput().Script(phase, position);
+        world_->GetSystem<engine::InputState>().Script(phase, position);
         Frame();
     }
     // A tap on the home screen: the run starts when it ends.

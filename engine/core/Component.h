@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -70,6 +70,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class SequenceScheduler;
     friend class World;
     friend struct ComponentType;
     friend class ComponentClass;
