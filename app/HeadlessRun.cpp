@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/model/Player.h"
 
 namespace app {
@@ -29,10 +30,10 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(trace.Error());
         return 1;
     }
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    if (StartUpGame(options.seed, options.newProfile) != StartUp::Ready) return 1;
 
     engine::World world;
-    if (!world.LoadSceneNow(options.scene)) {
+    if (!engine::LoadSceneNow(world, options.scene)) {
         const auto file = engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json");
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " + file.string());
         return 1;
@@ -46,6 +47,10 @@ int RunHeadless(const Options& options) {
         world.Frame(kFrameSeconds);
         const double frameMs = stopwatch.Lap();
         if (options.trace) trace.Write(i, GameView::Take(), frameMs);
+    }
+    if (!trace.Close()) {
+        engine::Log::Error(trace.Error());
+        return 1;
     }
     std::printf("%s: %d frames, %.2f s of game time\n", options.scene.c_str(), options.frames, world.GameTime());
     return 0;

@@ -19,6 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/gl/SceneCollector.h"
 #include "engine/scene/Camera.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/ShaftWalls.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/Services.h"
 #include "engine/ui/RichText.h"
 #include "game/GameComponents.h"
@@ -172,13 +174,13 @@ public:
         engine::Resources::ClearCache();
         EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(kCrowdLevel));
         world_ = std::make_unique<engine::World>();
-        if (!world_->LoadSceneNow("MainScene")) return;
+        if (!engine::LoadSceneNow(*world_, "MainScene")) return;
         world_->Frame(kFrameSeconds);
         CalculateGateController* gate = FirstGateBelowTheBall();
         if (!gate) return;
         gate->AdditionGateNumber = crowd - RunProfile::CrowdCount();
         for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            world_->GetInput().Script(phase, {540, 1100});
+            world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
             world_->Frame(kFrameSeconds);
         }
         for (int i = 0; i < kMaxFramesToTheGate && RunProfile::CrowdCount() < crowd; ++i) world_->Frame(kFrameSeconds);

@@ -1,6 +1,6 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "app/GameView.h"
@@ -14,16 +14,30 @@ namespace app {
 // humans in view, the gain label and the dialog's texts.
 class RunTrace {
 public:
-    // False when `file` cannot be written; Error() says why.
+    RunTrace() = default;
+    ~RunTrace();
+    RunTrace(const RunTrace&) = delete;
+    RunTrace& operator=(const RunTrace&) = delete;
+
+    // False when `file` cannot be written; Error() says why. A pipe that nobody reads is
+    // refused at once instead of waited for.
     bool Open(const std::filesystem::path& file);
+    // Says why the file could not be opened or written, naming it.
     const std::string& Error() const { return error_; }
+    // False once a write has failed (a full disk); nothing more is written then.
+    bool Ok() const { return error_.empty(); }
 
     void Write(long long frame, const GameView::Snapshot& snapshot, double frameMs);
     // Puts what was written in the file now (a window run has no end to wait for).
-    void Flush() { out_.flush(); }
+    void Flush();
+    // Writes what is left and closes the file; false when any write failed.
+    bool Close();
 
 private:
-    std::ofstream out_;
+    void Failed(const char* what);
+
+    std::FILE* out_ = nullptr;
+    std::filesystem::path file_;
     std::string error_;
 };
 

@@ -287,6 +287,46 @@ TEST(ModelLibraryTest, ModelsAreBuiltFromPrimitives) {
     EXPECT_TRUE(FindModel("human").empty());
 }
 
+TEST(ModelLibraryTest, ARingStandsForCopiesTurnedEvenlyAboutTheJoint) {
+    const auto parts = ReadModel(R"({ "parts": [ { "mesh": "Cube", "offset": [1, 0, 0], "rotation": [0, 0, 10],
+                                                 "color": "Metal", "ring": 4 } ] })",
+                                 "Teeth.json");
+    ASSERT_EQ(parts.size(), 4u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FLOAT_EQ(parts[i].rotation.z, 10.0f + 90.0f * static_cast<float>(i));
+        EXPECT_EQ(parts[i].color, PartColor::Metal);
+    }
+}
+
+TEST(ModelLibraryTest, ABadModelFileNamesTheFileAndFieldAndKeepsWhatItCanRead) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    struct Case {
+        const char* text;
+        std::size_t parts;
+        const char* error;  // a piece of the one error logged
+    };
+    const Case cases[] = {
+        {R"({ "parts": [ { "mesh": "Cube", "scale": [1, 2] } ] })", 1, "/parts/0/scale"},
+        {R"({ "parts": [ { "mesh": "Teapot" }, { "mesh": "Cube" } ] })", 1, "/parts/0/mesh"},
+        {R"({ "parts": [ { "mesh": "Cube", "color": "Pink" } ] })", 1, "using Material"},
+        {R"({ "parts": [ { "mesh": "Cube", "ring": 0 } ] })", 1, "/parts/0/ring"},
+        {R"({ "parts": [ 7 ] })", 0, "a part must be a JSON object"},
+        {R"({ "part": [] })", 0, "an array \"parts\""},
+        {R"({ "parts": [ )", 0, "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_EQ(ReadModel(c.text, "Bad.json").size(), c.parts) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_NE(errors[0].find("Bad.json"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+    Log::SetSink(nullptr);
+}
+
 TEST(ModelLibraryTest, MaterialPartsFollowTheMaterialAndShadesStayDarker) {
     const glm::vec4 red(1.0f, 0.2f, 0.2f, 0.5f);
     EXPECT_EQ(PartColorValue(PartColor::Material, red), red);

@@ -242,12 +242,15 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    // A gate's number stays readable with the crowd standing in front of it.
+    glDisable(GL_DEPTH_TEST);
     lit_->Set("uHasTexture", 1);
     for (const LabelDraw& label : labelDraws_) {
         glBindTexture(GL_TEXTURE_2D, label.texture);
         meshes_->Draw(PrimitiveKind::Quad, label.instance, 1);
         ++stats_.drawCalls;
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
