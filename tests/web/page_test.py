@@ -249,7 +249,6 @@ class PageTest(unittest.TestCase):
 
     def test_6_installable(self):
         self.open_page()
-        self.browser.navigate(self.url)  # a worker controls the pages loaded after it
         self.wait_for_offline_worker(self.browser)
         errors = self.browser.page("Page.getInstallabilityErrors")["installabilityErrors"]
         self.assertEqual(errors, [])
