@@ -6,7 +6,9 @@
 
 namespace Vantrel::Util::Parameter {
 
-// The level formulas over the parameter table. A level that selects no row, a row
+// The level formulas over the parameter table. The hit points, the offline reward and the
+// income of a level past the table are those of its last row; a price is never held: a level
+// past the table has none. A level that selects no row, a row
 // without the column, or a cell that is not a number gives 0 (IsOverCost: false) and
 // an error in the log naming the file, row and column.
 class Datas {

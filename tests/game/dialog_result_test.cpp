@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/dialogs/ResultDialog.h"
 #include "game/dialogs/ResumeDialog.h"
 #include "game/manager/MoneyManager.h"
@@ -111,7 +112,7 @@ TEST_F(ResultDialogTest, CollectButtonsPayOnceOrFiveTimesAndStartTheNextRun) {
         EXPECT_EQ(player->Money(), 1000 + test.paid);
         EXPECT_EQ(MoneyManager::blockDestroyMoney, 0);
         EXPECT_EQ(dialogs->GetDialogCount(), 0);
-        EXPECT_EQ(world->ActiveSceneName(), "MainScene");
+        EXPECT_EQ(engine::ActiveSceneName(*world), "MainScene");
         EXPECT_EQ(Stored("IS_BUTTON_TAP_CORRECT"), test.tapCorrect);
         EXPECT_EQ(Stored("TAPPED_VIDEO_BUTTON"), test.tappedVideo);
         EXPECT_EQ(Stored("IS_BUTTON_TAP_TOP"), "");  // the result's buttons leave the touch to the next scene

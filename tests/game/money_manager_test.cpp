@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneLoading.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "tests/game/GameFixture.h"
@@ -26,6 +27,6 @@ TEST_F(MoneyManagerTest, APauseKeepsTheWaitingRewardAndRecordsTheMoment) {
 
 TEST_F(MoneyManagerTest, TheRunMoneyIsKeptAcrossSceneLoads) {
     MoneyManager::blockDestroyMoney = 42;
-    world->LoadSceneNow("MainScene");
+    engine::LoadSceneNow(*world, "MainScene");
     EXPECT_EQ(MoneyManager::blockDestroyMoney, 42);
 }
