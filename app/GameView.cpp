@@ -5,7 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraProjection.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawOrder.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/controller/FallHumanController.h"
@@ -18,22 +24,35 @@
 namespace app::GameView {
 namespace {
 
-// The picture the window letterboxes to.
-constexpr float kPortraitAspect = 9.0f / 16.0f;
 constexpr float kShownAlpha = 0.01f;
 
-int HumansInView(const engine::Camera& camera) {
-    const engine::Transform& t = camera.GetTransform();
-    const glm::mat4 view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
-    const glm::mat4 projection =
-        engine::ProjectionMatrix(camera.fieldOfView, kPortraitAspect, camera.nearClip, camera.farClip);
+float ScreenAspect() {
+    const glm::vec2 screen = engine::Input::ScreenSize();
+    return screen.y > 0.0f ? screen.x / screen.y : engine::kPictureAspect;
+}
+
+// The living humans, and how many of them the main camera's picture shows: one walk over the
+// crowd a frame.
+struct CrowdSeen {
+    int living = 0;
     int inView = 0;
+};
+
+CrowdSeen SeeCrowd(const engine::Camera* camera) {
+    glm::mat4 view(1.0f), projection(1.0f);
+    if (camera) {
+        const engine::Transform& t = camera->GetTransform();
+        view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
+        projection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip);
+    }
+    CrowdSeen seen;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
         auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
-        if (controller && !controller->isHit && engine::IsInView(view, projection, human->GetTransform().GetPosition()))
-            ++inView;
+        if (!controller || controller->isHit) continue;
+        ++seen.living;
+        if (camera && engine::IsInView(view, projection, human->GetTransform().GetPosition())) ++seen.inView;
     }
-    return inView;
+    return seen;
 }
 
 std::string ShownGainLabel(const engine::SceneObject* label) {
@@ -61,6 +80,24 @@ std::vector<std::pair<std::string, std::string>> DialogTexts() {
     return texts;
 }
 
+// Where the UI draws: the bounds of every graphic that shows, in screen pixels, but for the
+// backdrops that bleed to the screen's edges.
+std::optional<engine::Rect> UiBounds() {
+    const auto* events = engine::World::Current().FindSystem<engine::UiEvents>();
+    if (!events) return std::nullopt;
+    std::optional<engine::Rect> bounds;
+    for (const engine::Canvas* canvas : engine::RootCanvasesBackToFront(events->Canvases()))
+        for (const engine::Graphic* graphic : engine::GraphicsBackToFront(*canvas)) {
+            const auto* group = graphic->GetSceneObject().GetComponentInParent<engine::CanvasGroup>();
+            const auto* layout = graphic->GetSceneObject().GetComponent<engine::UiRect>();
+            if (graphic->color.a < kShownAlpha || (group && group->alpha < kShownAlpha) || (layout && layout->bleed))
+                continue;
+            const engine::Rect rect = graphic->ScreenRect();
+            bounds = bounds ? engine::Rect{glm::min(bounds->min, rect.min), glm::max(bounds->max, rect.max)} : rect;
+        }
+    return bounds;
+}
+
 }  // namespace
 
 Vantrel::Controller::PlayerController* Player() {
@@ -77,14 +114,6 @@ std::optional<Vantrel::Manager::DialogId> CurrentDialog() {
     auto* dialogs = Vantrel::Manager::DialogManager::Instance();
     if (!dialogs || dialogs->GetDialogCount() == 0) return std::nullopt;
     return dialogs->GetCurrentDialogId();
-}
-
-int LivingHumans() {
-    int living = 0;
-    for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman"))
-        if (auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>(); controller && !controller->isHit)
-            ++living;
-    return living;
 }
 
 std::string StageName() {
@@ -107,7 +136,9 @@ Snapshot Take() {
     s.isPlayerWon = AppUtil::IS_PLAYER_WON;
     s.isColidingGate = AppUtil::IS_COLIDING_GATE;
     if (auto* profile = Profile()) s.crowd = profile->CurrentOwnDiskCount();
-    s.livingHumans = LivingHumans();
+    const CrowdSeen crowd = SeeCrowd(engine::Camera::Main());
+    s.livingHumans = crowd.living;
+    s.humansInView = crowd.inView;
     s.dialog = CurrentDialog();
     if (auto* player = Player()) {
         if (player->ball) s.ballY = player->ball->GetTransform().GetPosition().y;
@@ -121,12 +152,16 @@ Snapshot Take() {
         const engine::Transform& t = camera->GetTransform();
         s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
-        s.humansInView = HumansInView(*camera);
         if (auto* player = Player(); player && player->ball)
-            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(), camera->fieldOfView,
+            s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(),
+                                                 engine::FieldOfViewForAspect(camera->fieldOfView, ScreenAspect()),
                                                  player->ball->GetTransform().GetPosition());
     }
     s.dialogTexts = DialogTexts();
+    const engine::InputState& input = engine::World::Current().GetSystem<engine::InputState>();
+    s.screenSize = input.ScreenSize();
+    s.safeArea = engine::SafeScreenRect(input.ScreenSize(), input.SafeInsets());
+    s.uiBounds = UiBounds();
     return s;
 }
 

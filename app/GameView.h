@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/ui/UiLayout.h"
 #include "game/manager/DialogId.h"
 
 namespace Vantrel::Controller {
@@ -24,8 +27,6 @@ Vantrel::Controller::PlayerController* Player();
 Vantrel::Model::Player* Profile();
 // The dialog in front, if any.
 std::optional<Vantrel::Manager::DialogId> CurrentDialog();
-// Humans on the course that have not been hit.
-int LivingHumans();
 // The stage of this scene load: its number for "Stage_N", else its object's name; empty without one.
 std::string StageName();
 
@@ -46,6 +47,10 @@ struct Snapshot {
     int humansInView = 0;
     std::string gainLabel;
     std::vector<std::pair<std::string, std::string>> dialogTexts;
+    // The screen in pixels, its part clear of a notch and a home bar, and where the UI draws.
+    glm::vec2 screenSize{0.0f};
+    engine::Rect safeArea;
+    std::optional<engine::Rect> uiBounds;
 };
 Snapshot Take();
 }  // namespace GameView

@@ -39,6 +39,7 @@
 #include "game/ui/ButtonSound.h"
 #include "game/ui/ButtonVibration.h"
 #include "game/ui/RunHud.h"
+#include "game/ui/SaveWatch.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 #include "game/ui/CoinFlight.h"
@@ -109,6 +110,7 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonSound>("ButtonSound");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
     registry.Register<UI::RunHud>("RunHud");
+    registry.Register<UI::SaveWatch>("SaveWatch");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/WorldSystem.h"
+
 namespace engine {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
@@ -15,11 +17,26 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// The primary pointer (mouse button 0, or the first touch) and the keys of one frame.
-// The platform or a script reports raw events; BeginFrame turns them into this frame's
-// phases, so every reader in the frame sees the same state.
-class InputState {
+// How far in from each edge of the screen the system covers it (a notch, rounded corners, a
+// home bar), in screen pixels.
+struct ScreenInsets {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
+// The primary pointer (mouse button 0, or the first touch) and the keys of one frame, as a
+// system of the world: world.GetSystem<InputState>(). The platform or a script reports raw
+// events; BeginFrame turns them into this frame's phases at the frame's start, so every
+// reader in the frame sees the same state.
+class InputState final : public WorldSystem {
 public:
+    InputState() = default;
+    explicit InputState(World&) {}
+
     // Raw events, between frames.
     void PointerDown(glm::vec2 position);
     void PointerMove(glm::vec2 position);
@@ -32,6 +49,7 @@ public:
     void Script(TouchPhase phase, glm::vec2 position);
 
     void BeginFrame();
+    void FrameBegin() override { BeginFrame(); }
 
     int TouchCount() const { return touchActive_ ? 1 : 0; }
     Touch GetTouch(int index) const;
@@ -45,6 +63,9 @@ public:
     // Screen size in pixels (1080 x 1920 headless).
     glm::vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    // The edges of the screen that controls and texts keep clear of (none headless).
+    ScreenInsets SafeInsets() const { return safeInsets_; }
+    void SetSafeInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
 
 private:
     struct Event {
@@ -64,6 +85,7 @@ private:
     TouchPhase phase_ = TouchPhase::Ended;
     std::unordered_set<std::string> keysDown_, keysHeld_, pendingKeysDown_, pendingKeysUp_;
     glm::vec2 screenSize_{1080.0f, 1920.0f};
+    ScreenInsets safeInsets_;
 };
 
 // The current world's input.

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+float FieldOfViewForAspect(float fieldOfViewDegrees, float aspect) {
+    if (aspect <= 0.0f || aspect >= kPictureAspect) return fieldOfViewDegrees;
+    const float halfHeight = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f) * kPictureAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
 glm::mat4 ViewMatrix(glm::vec3 position, glm::quat rotation) {
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
     const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
@@ -14,7 +20,8 @@ glm::mat4 ViewMatrix(glm::vec3 position, glm::quat rotation) {
 }
 
 glm::mat4 ProjectionMatrix(float fieldOfViewDegrees, float aspect, float nearClip, float farClip) {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(FieldOfViewForAspect(fieldOfViewDegrees, aspect)), aspect, nearClip,
+                                 farClip);
 }
 
 std::optional<glm::vec3> WorldToScreenPoint(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world,

@@ -6,10 +6,20 @@
 
 namespace engine {
 
+// The picture the cameras are set up for: portrait 9:16. A narrower (taller) screen keeps the
+// picture's width of the world and sees more of it above and below.
+inline constexpr float kPictureAspect = 9.0f / 16.0f;
+
+// The vertical field of view in degrees that a camera set up with `fieldOfViewDegrees` for the
+// picture's aspect has on a screen of `aspect`: the same on one as wide or wider, taller on a
+// narrower one, so the width it sees stays the same.
+float FieldOfViewForAspect(float fieldOfViewDegrees, float aspect);
+
 // Camera matrices for the engine's left-handed space (x right, y up, z forward): the view
 // looks along the camera's +z, so world +x stays on the screen's right.
 glm::mat4 ViewMatrix(glm::vec3 position, glm::quat rotation);
-// Vertical field of view in degrees; clip depth -1..1.
+// Vertical field of view in degrees (as set up for the picture's aspect, widened on a narrower
+// screen); clip depth -1..1.
 glm::mat4 ProjectionMatrix(float fieldOfViewDegrees, float aspect, float nearClip, float farClip);
 
 // A world point in screen pixels (origin bottom left, `screenSize` across), with z its

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiEvents.h"
 
 namespace engine {
@@ -13,10 +14,30 @@ float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution) {
     return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
-float Canvas::ScaleFactor() const { return CanvasScaleFactor(GetSceneObject().GetWorld().GetInput().ScreenSize()); }
+Rect SafeScreenRect(glm::vec2 screenSize, const ScreenInsets& insets) {
+    const Rect screen{glm::vec2(0.0f), glm::max(screenSize, glm::vec2(0.0f))};
+    const Rect safe{screen.min + glm::vec2(insets.left, insets.bottom), screen.max - glm::vec2(insets.right, insets.top)};
+    const glm::vec2 size = safe.Size();
+    return size.x > 0.0f && size.y > 0.0f ? safe : screen;
+}
+
+namespace {
+Rect SafeRect(const Canvas& canvas) {
+    const InputState& input = canvas.GetSceneObject().GetWorld().GetSystem<InputState>();
+    return SafeScreenRect(input.ScreenSize(), input.SafeInsets());
+}
+}  // namespace
+
+float Canvas::ScaleFactor() const { return CanvasScaleFactor(SafeRect(*this).Size()); }
 
 Rect Canvas::UnitRect() const {
-    const glm::vec2 screen = GetSceneObject().GetWorld().GetInput().ScreenSize();
+    const Rect safe = SafeRect(*this);
+    const float scale = CanvasScaleFactor(safe.Size());
+    return {safe.min / scale, safe.max / scale};
+}
+
+Rect Canvas::ScreenUnitRect() const {
+    const glm::vec2 screen = GetSceneObject().GetWorld().GetSystem<InputState>().ScreenSize();
     return {glm::vec2(0.0f), glm::max(screen, glm::vec2(0.0f)) / ScaleFactor()};
 }
 

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/NamedEnumCodec.h"
@@ -34,8 +35,13 @@ inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 // (a minimised window) keeps the scale 1.
 float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution = kReferenceResolution);
 
-// The root of a UI tree. A canvas with no canvas above it covers the whole screen and is
-// laid out in reference units; one inside another canvas is an ordinary element of it.
+// The part of the screen (in pixels) clear of the system's insets; the whole screen where the
+// insets leave nothing.
+Rect SafeScreenRect(glm::vec2 screenSize, const ScreenInsets& insets);
+
+// The root of a UI tree. A canvas with no canvas above it covers the screen's safe area (clear of
+// a notch and a home bar) and is laid out in reference units, scaled so the reference area fits
+// that safe area; one inside another canvas is an ordinary element of it.
 // Canvases draw (and take the pointer) back to front: camera canvases, then overlays; within
 // each by sortingOrder, then camera canvases from far to near, then the later-made on top.
 // A camera canvas without a camera draws as an overlay.
@@ -46,8 +52,10 @@ public:
     float planeDistance = 100.0f;
     int sortingOrder = 0;
 
-    // The screen in layout units ((0, 0) at the bottom left) and its map to pixels.
+    // The safe area in layout units (the screen's (0, 0) at the bottom left) and its map to pixels.
     Rect UnitRect() const;
+    // All of the screen in the same units, a notch and a home bar included.
+    Rect ScreenUnitRect() const;
     float ScaleFactor() const;
     // True when no canvas sits above this one.
     bool IsRootCanvas() const;

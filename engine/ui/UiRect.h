@@ -21,6 +21,9 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
+    // For a backdrop right under a canvas (a dim, a shelf): each edge laid against the canvas's
+    // safe area runs on to the screen's edge there, under a notch or a home bar.
+    bool bleed = false;
 
     RectLayout Layout() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
     // Where this element is on the screen, in pixels.
@@ -32,6 +35,7 @@ public:
         f.Add("pivot", &UiRect::pivot);
         f.Add("anchoredPosition", &UiRect::anchoredPosition);
         f.Add("sizeDelta", &UiRect::sizeDelta);
+        f.Add("bleed", &UiRect::bleed);
     }
 };
 

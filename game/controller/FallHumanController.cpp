@@ -14,12 +14,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/controller/ChainSawController.h"
+#include "game/controller/Crowd.h"
 #include "game/controller/GateController.h"
 #include "game/controller/GoalHeap.h"
 #include "game/controller/LossRecord.h"
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
-#include "game/controller/RunProfile.h"
 #include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 
@@ -158,7 +158,7 @@ void FallHumanController::StandInBasin(const engine::Collider& end) {
 void FallHumanController::hitFloor() {
     // A dying human is counted off once; the gates may still pick it while it keeps its tag.
     if (isHit) return;
-    RunProfile::LowerCrowdCount();
+    Crowd::HumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();
@@ -166,7 +166,7 @@ void FallHumanController::hitFloor() {
     RemoveBody();
     PlayDeathEffect();
     isHit = true;
-    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
+    if (!isFirstHuman && playerController) playerController->GetCrowd().AddedHumanDied();
     if (playerController) playerController->Vibrate();
     StartSequence("DestroyObject");
 }
@@ -176,8 +176,8 @@ engine::Sequence FallHumanController::hitObstacle() {
     LossRecord::HumansTakenBy(LossRecord::Cause::Hazard);
     isHit = true;
     RemoveBody();
-    RunProfile::LowerCrowdCount();
-    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
+    Crowd::HumanDied();
+    if (!isFirstHuman && playerController) playerController->GetCrowd().AddedHumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();

@@ -41,7 +41,8 @@ void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
     }
     if (anythingToCollect) return;
     // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
-    if (rewardPanel) rewardPanel->SetActive(false);
+    // A win keeps its "+0" in sight; a loss has no reward to speak of.
+    if (rewardPanel && !won) rewardPanel->SetActive(false);
     if (videoCollectButton) videoCollectButton->SetActive(false);
     if (collectAmount) collectAmount->SetActive(false);
     if (collectContinue) collectContinue->SetActive(true);

@@ -24,7 +24,8 @@ public:
     engine::Ref<engine::Text> reachedPerOfNextArea;
     engine::Ref<Controller::PlayerController> playerController;
     // The look: the ribbon behind the title and the glow of a win; with nothing to collect the
-    // amount's panel and the x5 button go and the x1 button shows a way on in place of its amount.
+    // x5 button goes, the x1 button shows a way on in place of its amount, and a lost run's
+    // amount panel goes too.
     engine::Ref<engine::Image> ribbon;
     engine::Ref<engine::SceneObject> videoCollectButton;
     engine::Ref<engine::SceneObject> collectAmount;

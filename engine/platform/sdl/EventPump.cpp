@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Letterbox.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,16 @@ std::string KeyName(std::int32_t sdlKeycode) {
     if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return std::string(1, static_cast<char>('A' + (sdlKeycode - SDLK_a)));
     if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return "Alpha" + std::to_string(sdlKeycode - SDLK_0);
     return {};
+}
+
+EventPump::EventPump(InputState& input, std::uint32_t windowId, glm::ivec2 windowSize)
+    : input_(input), windowId_(windowId) {
+    Resize(windowSize);
+}
+
+void EventPump::Resize(glm::ivec2 windowSize) {
+    windowSize_ = windowSize;
+    input_.SetScreenSize(GameScreenSize(windowSize, kReferenceResolution));
 }
 
 glm::vec2 EventPump::ToScreen(glm::vec2 windowPosition) const {
@@ -99,7 +110,7 @@ void EventPump::Handle(const SDL_Event& event) {
 
 void EventPump::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: windowSize_ = {event.window.data1, event.window.data2}; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize({event.window.data1, event.window.data2}); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;

@@ -17,13 +17,12 @@ std::string KeyName(std::int32_t sdlKeycode);
 
 // Turns SDL events into the game's input and application state. The left mouse button is
 // the game's touch, and so is the first finger on a touch screen (mouse events that SDL
-// makes up from touches are ignored). Positions reach the input in the game's screen
-// pixels: the letterboxed picture scaled to the input's screen size.
+// makes up from touches are ignored). The input's screen size follows the window's shape, and
+// positions reach it in the game's screen pixels: the picture scaled to that size.
 class EventPump {
 public:
     // For the window with that id and size (in window coordinates); its resizes are followed.
-    EventPump(InputState& input, std::uint32_t windowId, glm::ivec2 windowSize)
-        : input_(input), windowId_(windowId), windowSize_(windowSize) {}
+    EventPump(InputState& input, std::uint32_t windowId, glm::ivec2 windowSize);
 
     void Handle(const SDL_Event& event);
 
@@ -37,6 +36,7 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_Event& event);
+    void Resize(glm::ivec2 windowSize);
     glm::vec2 ToScreen(glm::vec2 windowPosition) const;
 
     InputState& input_;

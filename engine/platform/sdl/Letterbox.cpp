@@ -1,10 +1,13 @@
 #include "engine/platform/sdl/Letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
 
-Viewport LetterboxViewport(glm::ivec2 windowSize, float aspect) {
+// The largest area of that aspect centred in the window.
+Viewport Fit(glm::ivec2 windowSize, float aspect) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return {};
     const float windowAspect = static_cast<float>(windowSize.x) / static_cast<float>(windowSize.y);
     Viewport v;
@@ -20,8 +23,24 @@ Viewport LetterboxViewport(glm::ivec2 windowSize, float aspect) {
     return v;
 }
 
+}  // namespace
+
+Viewport LetterboxViewport(glm::ivec2 windowSize, float aspect) {
+    if (windowSize.x <= 0 || windowSize.y <= 0) return {};
+    const bool asTallAsThePicture = static_cast<float>(windowSize.x) <= static_cast<float>(windowSize.y) * aspect;
+    if (asTallAsThePicture) return {0, 0, windowSize.x, windowSize.y};
+    return Fit(windowSize, aspect);
+}
+
+glm::vec2 GameScreenSize(glm::ivec2 windowSize, glm::vec2 reference, float aspect) {
+    const Viewport area = LetterboxViewport(windowSize, aspect);
+    if (area.width <= 0 || area.height <= 0) return reference;
+    const float height = reference.x * static_cast<float>(area.height) / static_cast<float>(area.width);
+    return {reference.x, std::max(reference.y, height)};
+}
+
 glm::ivec2 FirstWindowSize(glm::ivec2 usableArea, glm::ivec2 largest, float aspect) {
-    const Viewport fit = LetterboxViewport(glm::min(usableArea, largest), aspect);
+    const Viewport fit = Fit(glm::min(usableArea, largest), aspect);
     return {fit.width, fit.height};
 }
 
@@ -32,6 +51,20 @@ glm::vec2 WindowToGameScreen(glm::vec2 windowPosition, glm::ivec2 windowSize, gl
     const float fromBottom = static_cast<float>(windowSize.y) - windowPosition.y - static_cast<float>(area.y);
     return {fromLeft * screenSize.x / static_cast<float>(area.width),
             fromBottom * screenSize.y / static_cast<float>(area.height)};
+}
+
+ScreenInsets WindowInsetsToGameScreen(const ScreenInsets& windowInsets, glm::ivec2 windowSize, glm::vec2 screenSize,
+                                      float aspect) {
+    const Viewport area = LetterboxViewport(windowSize, aspect);
+    if (area.width == 0 || area.height == 0) return {};
+    // What a bar already keeps clear of the picture is no longer in its way.
+    const float left = static_cast<float>(area.x), bottom = static_cast<float>(area.y);
+    const float right = static_cast<float>(windowSize.x - area.x - area.width);
+    const float top = static_cast<float>(windowSize.y - area.y - area.height);
+    const glm::vec2 perWindowUnit = screenSize / glm::vec2(area.width, area.height);
+    auto onPicture = [](float inset, float bar, float scale) { return std::max(0.0f, inset - bar) * scale; };
+    return {onPicture(windowInsets.left, left, perWindowUnit.x), onPicture(windowInsets.right, right, perWindowUnit.x),
+            onPicture(windowInsets.top, top, perWindowUnit.y), onPicture(windowInsets.bottom, bottom, perWindowUnit.y)};
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/App.h"
 #include "engine/platform/sdl/FileAnalytics.h"
 #include "engine/platform/sdl/SdlSystemInfo.h"
@@ -110,9 +111,9 @@ int RunApp(World& world, const AppOptions& options) {
     }
     Log::Info("WebGL " + page->window->Context().Description());
     const Window& window = page->window->GetWindow();
-    world.GetInput().SetScreenSize(kReferenceResolution);
-    page->pump = std::make_unique<EventPump>(world.GetInput(), window.Id(), window.Size());
-    page->touch = std::make_unique<WebTouch>(world.GetInput());
+    world.GetSystem<InputState>().SetScreenSize(kReferenceResolution);
+    page->pump = std::make_unique<EventPump>(world.GetSystem<InputState>(), window.Id(), window.Size());
+    page->touch = std::make_unique<WebTouch>(world.GetSystem<InputState>());
     page->paused = PageHidden();
     world.SetPaused(page->paused);
     page->last = NowSeconds();
