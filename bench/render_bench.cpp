@@ -32,8 +32,8 @@
 #include "engine/ui/RichText.h"
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
-#include "game/controller/PlayerController.h"
 #include "game/controller/Crowd.h"
+#include "game/controller/PlayerController.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
@@ -178,14 +178,14 @@ public:
         world_->Frame(kFrameSeconds);
         CalculateGateController* gate = FirstGateBelowTheBall();
         if (!gate) return;
-        gate->AdditionGateNumber = crowd - Crowd::Count();
+        gate->AdditionGateNumber = crowd - Vantrel::Controller::Crowd::Count();
         for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
             world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
             world_->Frame(kFrameSeconds);
         }
-        for (int i = 0; i < kMaxFramesToTheGate && Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
+        for (int i = 0; i < kMaxFramesToTheGate && Vantrel::Controller::Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
         for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
-        ready_ = Crowd::Count() >= crowd;
+        ready_ = Vantrel::Controller::Crowd::Count() >= crowd;
     }
     ~GameInPlay() {
         world_.reset();
