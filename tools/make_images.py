@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the game's UI sprites into assets/Images/ as RGBA PNGs.
+"""Draws the game's UI sprites into assets/Images/ and the browser page's app icons into
+engine/platform/web/icons/, as RGBA PNGs.
 
 Every shape is a signed distance field (negative inside, in pixels), so edges are
 anti-aliased by coverage and shadows and outlines come from the same function.
 Images are stretched over their UI rectangles, so each one is drawn at the aspect
 ratio of the elements that use it.
 
-    python3 tools/make_images.py [output folder]
+    python3 tools/make_images.py [sprites folder [icons folder]]
 """
 
 import math
@@ -463,6 +464,42 @@ def gauge(width, height, top, bottom, back):
     return c
 
 
+def app_icon(size, maskable):
+    """A crowd falling onto a gate. A maskable icon runs to its edges and keeps the picture in the
+    middle 70%, which every launcher's mask leaves whole; the plain one is a rounded square."""
+    c = Canvas(size, size)
+    s = size
+    k = 0.7 if maskable else 0.92
+
+    def at(v):
+        return s * 0.5 + (v - 0.5) * s * k
+
+    c.fill(rounded_rect(s * 0.5, s * 0.5, s * 0.5, s * 0.5, 0.01 if maskable else s * 0.22),
+           vertical(hex_color("#6CC4FF"), hex_color("#2B4FB8"), 0, s))
+    u = s * k
+    gate = rounded_rect(s * 0.5, at(0.74), u * 0.44, u * 0.11, u * 0.07)
+    c.fill(moved(gate, 0, u * 0.03), solid((0, 0, 0, 0.3)), softness=u * 0.03)
+    c.fill(gate, vertical(hex_color("#7DEB5E"), hex_color("#1E8A2E"), at(0.63), at(0.85)))
+    for dx in (-1, 1):
+        c.fill(capsule(at(0.5) - u * 0.06, at(0.74) - u * 0.06 * dx, at(0.5) + u * 0.06, at(0.74) + u * 0.06 * dx,
+                       u * 0.022), solid((1, 1, 1, 1)))
+    c.fill(moved(circle(s * 0.5, at(0.42), u * 0.13), 0, u * 0.02), solid((0, 0, 0, 0.25)), softness=u * 0.03)
+    c.fill(circle(s * 0.5, at(0.42), u * 0.13), radial((1, 1, 1, 1), hex_color("#C9D6EA"), at(0.46), at(0.38), u * 0.2))
+    for cx, top, scale in ((0.22, 0.2, 0.2), (0.78, 0.18, 0.2), (0.3, 0.45, 0.16), (0.7, 0.44, 0.16),
+                           (0.5, 0.06, 0.16)):
+        person(c, at(cx), at(top), u * scale, hex_color("#FFD06B"))
+    return c
+
+
+def icons():
+    """Name -> a function that draws it: the page's icons for a phone's home screen."""
+    return {
+        "icon-192": lambda: app_icon(192, False),
+        "icon-512": lambda: app_icon(512, False),
+        "icon-maskable-512": lambda: app_icon(512, True),
+    }
+
+
 def images():
     """Name -> a function that draws it."""
     green = (hex_color("#7DEB5E"), hex_color("#2DB43C"), hex_color("#1C7A2B"), hex_color("#1E8A2E"))
@@ -509,11 +546,13 @@ def images():
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Images")
-    os.makedirs(folder, exist_ok=True)
-    for name, draw in images().items():
-        draw().save(os.path.join(folder, name + ".png"))
-        print(name)
+    sprites = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Images")
+    icon_folder = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "engine", "platform", "web", "icons")
+    for folder, drawings in ((sprites, images()), (icon_folder, icons())):
+        os.makedirs(folder, exist_ok=True)
+        for name, draw in drawings.items():
+            draw().save(os.path.join(folder, name + ".png"))
+            print(name)
 
 
 if __name__ == "__main__":

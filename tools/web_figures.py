@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Figures of the browser build (after scripts/web): the download's size, the time to the first
-frame in headless Chromium, and the game's work per frame during an autoplay run's frames
-50-399, the frames `gatefall --screenshot --frames 400 --autoplay` measures natively.
+"""Figures of the browser build (after scripts/web): each file's size plain and as served
+(Brotli, else gzip), the time to the first frame in headless Chromium from localhost (median
+of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker), and the
+game's work per frame during an autoplay run's frames 50-399, the frames
+`gatefall --screenshot --frames 400 --autoplay` measures natively.
 
     python3 tools/web_figures.py [BUILD_WEB_DIR]
 """
-import gzip
+import json
 import os
 import statistics
 import sys
@@ -13,37 +15,63 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import devtools  # noqa: E402
 
-FILES = ("gatefall.html", "gatefall.js", "gatefall.wasm", "gatefall.data")
 FIRST, LAST = 50, 400
+COLD_LOADS = 5
+FIRST_FRAME = "typeof Module !== 'undefined' && Module.gatefallFrames && Module.gatefallFrames.firstFrameMs"
+
+
+def served(site, name):
+    for suffix in (".br", ".gz", ""):
+        if os.path.isfile(os.path.join(site, name + suffix)):
+            return os.path.getsize(os.path.join(site, name + suffix)), suffix or "plain"
+    raise FileNotFoundError(os.path.join(site, name))
 
 
 def sizes(site):
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as worker:
+        files = json.loads(worker.read().split("const FILES = ")[1].split(";")[0])
     total = packed = 0
-    for name in FILES:
-        data = open(os.path.join(site, name), "rb").read()
-        zipped = len(gzip.compress(data, 9))
-        total, packed = total + len(data), packed + zipped
-        print(f"{name:15} {len(data) / 1e6:7.2f} MB  gzip -9 {zipped / 1e6:6.2f} MB")
-    print(f"{'download':15} {total / 1e6:7.2f} MB  gzip -9 {packed / 1e6:6.2f} MB")
+    for name in files:
+        plain = os.path.getsize(os.path.join(site, name))
+        size, how = served(site, name)
+        total, packed = total + plain, packed + size
+        print(f"{name:26} {plain / 1e6:7.3f} MB  served {size / 1e6:6.3f} MB ({how})")
+    print(f"{'the whole game':26} {total / 1e6:7.3f} MB  served {packed / 1e6:6.3f} MB")
 
 
-def main():
-    site = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
-    sizes(site)
-    server = devtools.serve(site)
+def first_frame(url):
     browser = devtools.Browser(width=540, height=960)
     try:
-        browser.navigate(f"http://127.0.0.1:{server.server_address[1]}/gatefall.html?--autoplay")
-        first = browser.wait_for("typeof Module !== 'undefined' && Module.gatefallFrames"
-                                 " && Module.gatefallFrames.firstFrameMs", 120)
-        print(f"first frame     {first:7.0f} ms after the page was opened")
-        browser.wait_for(f"Module.gatefallFrames.workMs.length >= {LAST}", 120)
+        browser.navigate(url)
+        return browser.wait_for(FIRST_FRAME, 120)
+    finally:
+        browser.close()
+
+
+def run_frames(url):
+    browser = devtools.Browser(width=540, height=960)
+    try:
+        browser.navigate(f"{url}?--autoplay")
+        browser.wait_for(f"{FIRST_FRAME} && Module.gatefallFrames.workMs.length >= {LAST}", 240)
         work = browser.evaluate(f"Module.gatefallFrames.workMs.slice({FIRST}, {LAST})")
         intervals = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({FIRST}, {LAST})")
         print(f"run frame       {statistics.median(work):7.2f} ms of the game's work (median of frames "
               f"{FIRST}-{LAST - 1}), a frame every {statistics.median(intervals):.1f} ms")
     finally:
         browser.close()
+
+
+def main():
+    site = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
+    sizes(site)
+    server = devtools.serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/gatefall.html"
+    try:
+        loads = [first_frame(url) for _ in range(COLD_LOADS)]
+        print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened (median of "
+              f"{COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
+        run_frames(url)
+    finally:
         server.shutdown()
 
 

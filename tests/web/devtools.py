@@ -1,27 +1,21 @@
 """Headless Chromium driven through its DevTools protocol over a pipe (no packages needed)."""
 import base64
-import functools
-import http.server
 import json
 import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import web_server  # noqa: E402
 
 
 def serve(folder):
-    """Serves the folder on a free port of localhost in a thread; returns the server."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(_QuietHandler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    """Serves the folder on a free port of localhost in a thread, as scripts/web does; returns the server."""
+    return web_server.serve(folder)
 
 
 def find_chromium():
@@ -63,6 +57,7 @@ class Browser:
         self._next_id = 0
         self.events = []
         self.console = []  # (level, text)
+        self.browser_notes = []  # (source, level, text) of what the browser itself logs
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         for domain in ("Page", "Runtime", "Log"):
@@ -102,6 +97,7 @@ class Browser:
         elif method == "Log.entryAdded":
             entry = params.get("entry", {})
             self.console.append((entry.get("level"), entry.get("text", "")))
+            self.browser_notes.append((entry.get("source"), entry.get("level"), entry.get("text", "")))
         self.events.append(message)
 
     def call(self, method, session=None, timeout=60, **params):

@@ -10,19 +10,20 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/audio/MixerAudio.h"
 #include "engine/platform/sdl/App.h"
+#include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/FileAnalytics.h"
 #include "engine/platform/sdl/SdlSystemInfo.h"
 #include "engine/platform/sdl/SdlWindow.h"
-#include "engine/platform/sdl/EventPump.h"
-#include "engine/platform/audio/MixerAudio.h"
+#include "engine/platform/sdl/Letterbox.h"
+#include "engine/platform/web/WebAudio.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebNotifications.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebTouch.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -61,11 +62,17 @@ void ReportFrame(Page& page, double workMs) {
     page.drawnOnce = true;
 }
 
+// A phone turned, a browser's bar shown or hidden: the insets change with the page's shape.
+void FollowSafeArea(InputState& input) {
+    input.SetSafeInsets(WindowInsetsToGameScreen(SafeAreaInsets(), CanvasCssSize(), input.ScreenSize()));
+}
+
 void AnimationFrame(void* arg) {
     Page& page = *static_cast<Page*>(arg);
     SDL_Event event;
     while (SDL_PollEvent(&event)) page.pump->Handle(event);
     if (page.paused) return;
+    FollowSafeArea(page.world.GetSystem<InputState>());
     const double start = NowSeconds();
     RunWorldFrame(page);
     page.window->Draw(page.world);
@@ -96,7 +103,7 @@ void InstallAppServices() {
     Services::InstallHaptics(std::make_unique<WebHaptics>());
     Services::InstallAnalytics(std::make_unique<FileAnalytics>(Paths::DataFolder() / FileAnalytics::kFileName));
     Services::InstallNotifications(std::make_unique<WebNotifications>());
-    Services::InstallAudio(std::make_unique<MixerAudio>());
+    Services::InstallAudio(std::make_unique<WebAudio>());
 }
 
 int RunApp(World& world, const AppOptions& options) {
@@ -111,7 +118,6 @@ int RunApp(World& world, const AppOptions& options) {
     }
     Log::Info("WebGL " + page->window->Context().Description());
     const Window& window = page->window->GetWindow();
-    world.GetSystem<InputState>().SetScreenSize(kReferenceResolution);
     page->pump = std::make_unique<EventPump>(world.GetSystem<InputState>(), window.Id(), window.Size());
     page->touch = std::make_unique<WebTouch>(world.GetSystem<InputState>());
     page->paused = PageHidden();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 namespace engine {
@@ -10,6 +11,13 @@ glm::ivec2 CanvasCssSize() {
     double width = 0.0, height = 0.0;
     emscripten_get_element_css_size(kCanvasSelector, &width, &height);
     return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+ScreenInsets SafeAreaInsets() {
+    static_assert(sizeof(ScreenInsets) == 4 * sizeof(float), "the page hands over four floats");
+    ScreenInsets insets;
+    EM_ASM({ HEAPF32.set(Module.gatefallSafeInsets(), $0 >> 2); }, &insets);
+    return insets;
 }
 
 bool PageHidden() {

@@ -27,6 +27,15 @@ Module.gatefallSyncStorage = function () {
   });
 };
 
+// The offline worker keeps the game's files for a start without a network. It is set up once the
+// game shows, so its downloads never hold up the first frame.
+function gatefallKeepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('warning: the game cannot be kept for offline play (' + error + ')');
+  });
+}
+
 // For the page's test: when the first frame was drawn, and of the last 600 frames the game's own
 // work and the time from the frame before, in milliseconds.
 Module.gatefallFrames = { firstFrameMs: 0, workMs: [], intervalMs: [], last: 0 };
@@ -36,6 +45,7 @@ Module.gatefallFrameDone = function (workMs, first) {
   if (first) {
     frames.firstFrameMs = now;
     Module.setStatus('');
+    gatefallKeepOffline();
   } else {
     frames.intervalMs.push(now - frames.last);
   }
@@ -43,4 +53,14 @@ Module.gatefallFrameDone = function (workMs, first) {
   frames.workMs.push(workMs);
   if (frames.workMs.length > 600) frames.workMs.shift();
   if (frames.intervalMs.length > 600) frames.intervalMs.shift();
+};
+
+// The safe area as the page's CSS resolves env(safe-area-inset-*): left, right, top, bottom in CSS
+// pixels. Read every frame: a turned phone or an emulated notch need not send a resize.
+Module.gatefallSafeInsets = function () {
+  var probe = document.getElementById('safe-area');
+  if (!probe) return [0, 0, 0, 0];
+  var style = getComputedStyle(probe);
+  return [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom]
+    .map(function (value) { return parseFloat(value) || 0; });
 };

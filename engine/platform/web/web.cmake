@@ -33,15 +33,34 @@ set(SDL2_FOUND TRUE)
 add_compile_options(${GATEFALL_WEB_FLAGS})
 add_link_options(${GATEFALL_WEB_FLAGS})
 
-# The page: gatefall.html with its .js, .wasm and the assets and fonts preloaded in .data.
+# The fonts the renderer opens, cut to the letters the game shows (tools/web_fonts.py, with
+# Debian's python3-fonttools, which another python3 on the PATH may not see). Each is preloaded
+# at the path the renderer opens, a collection's first face standing in for the collection.
+find_program(GATEFALL_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(GATEFALL_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+                       /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+                       /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+
+# The page: gatefall.html with its .js, .wasm and the assets and fonts preloaded in .data; after
+# the link, the app manifest, icons, offline worker and compressed copies (tools/web_package.py).
 function(gatefall_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/engine/platform/web")
+  set(fontDir "${CMAKE_CURRENT_BINARY_DIR}/fonts")
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(fonts)
-  foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-               /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-    list(APPEND fonts "SHELL:--preload-file ${font}@${font}")
+  set(cutFonts)
+  foreach(font IN LISTS GATEFALL_WEB_FONTS)
+    get_filename_component(name "${font}" NAME_WE)
+    list(APPEND cutFonts "${fontDir}/${name}.ttf")
+    list(APPEND fonts "SHELL:--preload-file ${fontDir}/${name}.ttf@${font}")
   endforeach()
+  file(GLOB_RECURSE letterSources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.tsv" "${CMAKE_SOURCE_DIR}/assets/*.json"
+                                                    "${CMAKE_SOURCE_DIR}/game/*.cpp" "${CMAKE_SOURCE_DIR}/game/*.h")
+  add_custom_command(OUTPUT ${cutFonts}
+    COMMAND ${GATEFALL_DEBIAN_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web_fonts.py" "${fontDir}" ${GATEFALL_WEB_FONTS}
+    DEPENDS "${CMAKE_SOURCE_DIR}/tools/web_fonts.py" ${letterSources} VERBATIM)
+  add_custom_target(${target}_fonts DEPENDS ${cutFonts})
+  add_dependencies(${target} ${target}_fonts)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
@@ -52,5 +71,8 @@ function(gatefall_web_page target)
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js"
-                                                           "${web}/library_funcs.json")
+                                                           "${web}/library_funcs.json" ${cutFonts})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${GATEFALL_DEBIAN_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web_package.py" "$<TARGET_FILE_DIR:${target}>"
+    VERBATIM)
 endfunction()
