@@ -183,9 +183,10 @@ public:
             world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
             world_->Frame(kFrameSeconds);
         }
-        for (int i = 0; i < kMaxFramesToTheGate && Vantrel::Controller::Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
+        for (int i = 0; i < kMaxFramesToTheGate && Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
+        // The course may take a few of them while they rise, as it would in play.
+        ready_ = Crowd::Count() >= crowd;
         for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
-        ready_ = Vantrel::Controller::Crowd::Count() >= crowd;
     }
     ~GameInPlay() {
         world_.reset();
