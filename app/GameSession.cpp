@@ -6,6 +6,8 @@
 #include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoading.h"
 
 namespace app {
 
@@ -17,8 +19,8 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
     });
-    if (!StartUpGame(seed, newProfile)) return false;
-    if (!world_.LoadSceneNow("MainScene")) {
+    if (StartUpGame(seed, newProfile) != StartUp::Ready) return false;
+    if (!engine::LoadSceneNow(world_, "MainScene")) {
         std::fputs("gatefall: the scene \"MainScene\" could not be loaded\n", stderr);
         return false;
     }
@@ -26,10 +28,12 @@ bool GameSession::Start(std::optional<std::uint32_t> seed, bool newProfile) {
 }
 
 GameView::Snapshot GameSession::Frame() {
-    if (script_) script_->Apply(frame_, world_.GetInput());
+    if (script_) script_->Apply(frame_, world_.GetSystem<engine::InputState>());
+    stopwatch_.Lap();
     world_.Frame(FRAME_SECONDS);
+    const double frameMs = stopwatch_.Lap();
     GameView::Snapshot state = GameView::Take();
-    if (trace_) trace_->Write(frame_, state);
+    if (trace_) trace_->Write(frame_, state, frameMs);
     ++frame_;
     return state;
 }

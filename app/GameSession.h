@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameView.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -37,6 +38,7 @@ private:
     engine::World world_;
     const ScriptedInput* script_;
     RunTrace* trace_;
+    FrameStopwatch stopwatch_;
     long long frame_ = 0;
     int errors_ = 0;
 };

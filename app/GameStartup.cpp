@@ -13,18 +13,20 @@
 
 namespace app {
 
-bool StartUpGame(std::optional<std::uint32_t> seed, bool newProfile) {
-    if (const std::optional<std::string> refused = Vantrel::Util::ProfileStart::Open(newProfile)) {
+StartUp StartUpGame(std::optional<std::uint32_t> seed, bool newProfile) {
+    // First, so a refused start can still show a scene that says why.
+    Vantrel::RegisterGameComponents();
+    bool heldByAnother = false;
+    if (const std::optional<std::string> refused = Vantrel::Util::ProfileStart::Open(newProfile, &heldByAnother)) {
         std::fprintf(stderr, "gatefall: %s\n", refused->c_str());
-        return false;
+        return heldByAnother ? StartUp::ProfileInUse : StartUp::Refused;
     }
     CommonLibrary::NotificationManager::Initialize();
-    Vantrel::RegisterGameComponents();
     // Nothing to watch here: the game's rule says when an offer is ready, and it is granted at once.
     engine::Services::InstallRewardedOffers(
         std::make_unique<engine::DesktopRewardedOffers>(std::make_unique<Vantrel::UI::RewardedOfferRule>()));
     if (seed) engine::Random::Seed(*seed);
-    return true;
+    return StartUp::Ready;
 }
 
 }  // namespace app

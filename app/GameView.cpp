@@ -31,18 +31,28 @@ float ScreenAspect() {
     return screen.y > 0.0f ? screen.x / screen.y : engine::kPictureAspect;
 }
 
-int HumansInView(const engine::Camera& camera) {
-    const engine::Transform& t = camera.GetTransform();
-    const glm::mat4 view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
-    const glm::mat4 projection =
-        engine::ProjectionMatrix(camera.fieldOfView, ScreenAspect(), camera.nearClip, camera.farClip);
+// The living humans, and how many of them the main camera's picture shows: one walk over the
+// crowd a frame.
+struct CrowdSeen {
+    int living = 0;
     int inView = 0;
+};
+
+CrowdSeen SeeCrowd(const engine::Camera* camera) {
+    glm::mat4 view(1.0f), projection(1.0f);
+    if (camera) {
+        const engine::Transform& t = camera->GetTransform();
+        view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
+        projection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip);
+    }
+    CrowdSeen seen;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
         auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
-        if (controller && !controller->isHit && engine::IsInView(view, projection, human->GetTransform().GetPosition()))
-            ++inView;
+        if (!controller || controller->isHit) continue;
+        ++seen.living;
+        if (camera && engine::IsInView(view, projection, human->GetTransform().GetPosition())) ++seen.inView;
     }
-    return inView;
+    return seen;
 }
 
 std::string ShownGainLabel(const engine::SceneObject* label) {
@@ -106,14 +116,6 @@ std::optional<Vantrel::Manager::DialogId> CurrentDialog() {
     return dialogs->GetCurrentDialogId();
 }
 
-int LivingHumans() {
-    int living = 0;
-    for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman"))
-        if (auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>(); controller && !controller->isHit)
-            ++living;
-    return living;
-}
-
 std::string StageName() {
     auto* player = Player();
     if (!player || !player->currentStage) return {};
@@ -134,7 +136,9 @@ Snapshot Take() {
     s.isPlayerWon = AppUtil::IS_PLAYER_WON;
     s.isColidingGate = AppUtil::IS_COLIDING_GATE;
     if (auto* profile = Profile()) s.crowd = profile->CurrentOwnDiskCount();
-    s.livingHumans = LivingHumans();
+    const CrowdSeen crowd = SeeCrowd(engine::Camera::Main());
+    s.livingHumans = crowd.living;
+    s.humansInView = crowd.inView;
     s.dialog = CurrentDialog();
     if (auto* player = Player()) {
         if (player->ball) s.ballY = player->ball->GetTransform().GetPosition().y;
@@ -148,14 +152,13 @@ Snapshot Take() {
         const engine::Transform& t = camera->GetTransform();
         s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
-        s.humansInView = HumansInView(*camera);
         if (auto* player = Player(); player && player->ball)
             s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(),
                                                  engine::FieldOfViewForAspect(camera->fieldOfView, ScreenAspect()),
                                                  player->ball->GetTransform().GetPosition());
     }
     s.dialogTexts = DialogTexts();
-    const engine::InputState& input = engine::World::Current().GetInput();
+    const engine::InputState& input = engine::World::Current().GetSystem<engine::InputState>();
     s.screenSize = input.ScreenSize();
     s.safeArea = engine::SafeScreenRect(input.ScreenSize(), input.SafeInsets());
     s.uiBounds = UiBounds();

@@ -27,8 +27,6 @@ Vantrel::Controller::PlayerController* Player();
 Vantrel::Model::Player* Profile();
 // The dialog in front, if any.
 std::optional<Vantrel::Manager::DialogId> CurrentDialog();
-// Humans on the course that have not been hit.
-int LivingHumans();
 // The stage of this scene load: its number for "Stage_N", else its object's name; empty without one.
 std::string StageName();
 

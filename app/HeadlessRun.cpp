@@ -5,11 +5,13 @@
 
 #include "app/GameStartup.h"
 #include "app/GameView.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
 #include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/model/Player.h"
 
 namespace app {
@@ -28,10 +30,10 @@ int RunHeadless(const Options& options) {
         engine::Log::Error(trace.Error());
         return 1;
     }
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    if (StartUpGame(options.seed, options.newProfile) != StartUp::Ready) return 1;
 
     engine::World world;
-    if (!world.LoadSceneNow(options.scene)) {
+    if (!engine::LoadSceneNow(world, options.scene)) {
         const auto file = engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json");
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " + file.string());
         return 1;
@@ -39,9 +41,16 @@ int RunHeadless(const Options& options) {
     // Before the first frame, so the first scene start already plays the raised level.
     if (auto* profile = GameView::Profile(); profile && profile->LevelCount() < options.firstLevel)
         profile->SetLevelCount(options.firstLevel);
+    FrameStopwatch stopwatch;
     for (int i = 0; i < options.frames; ++i) {
+        stopwatch.Lap();
         world.Frame(kFrameSeconds);
-        if (options.trace) trace.Write(i, GameView::Take());
+        const double frameMs = stopwatch.Lap();
+        if (options.trace) trace.Write(i, GameView::Take(), frameMs);
+    }
+    if (!trace.Close()) {
+        engine::Log::Error(trace.Error());
+        return 1;
     }
     std::printf("%s: %d frames, %.2f s of game time\n", options.scene.c_str(), options.frames, world.GameTime());
     return 0;

@@ -21,6 +21,9 @@ struct OptionRule {
 
 // The highest level --levels takes: the game's upgrade levels stop there too.
 constexpr int MAX_LEVEL = 999;
+// The most runs an autoplay may play, every level losing all its tries: every level at the
+// default tries. A stage that cannot be won then still ends the play.
+constexpr long long MAX_RUNS = 3LL * MAX_LEVEL;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -171,6 +174,12 @@ std::string ModeConflict(const Options& options, const std::vector<std::string_v
     for (const ModeRule& rule : kModeRules)
         if (std::ranges::find(given, rule.name) != given.end() && !rule.applies(options))
             return std::string(rule.name) + " works only " + std::string(rule.where);
+    const long long levels = options.lastLevel - options.firstLevel + 1;
+    const long long mostTries = MAX_RUNS / levels;
+    if (options.triesPerLevel > mostTries)
+        return "--tries: expected at most " + std::to_string(mostTries) + " runs a level with --levels " +
+               std::to_string(options.firstLevel) + "-" + std::to_string(options.lastLevel) + " (" +
+               std::to_string(MAX_RUNS) + " runs in all), got " + std::to_string(options.triesPerLevel);
     return {};
 }
 

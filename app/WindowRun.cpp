@@ -8,12 +8,15 @@
 #include "app/GameStartup.h"
 #include "app/GameView.h"
 #include "app/autoplay/RunObserver.h"
+#include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/model/Player.h"
 
 #if defined(GATEFALL_HAS_WINDOW)
@@ -26,6 +29,8 @@ namespace app {
 const bool kWindowAvailable = true;
 
 namespace {
+
+constexpr const char* kProfileInUseScene = "ProfileInUse";
 
 // What a window run keeps while the game runs: the world, the bot or the scripted touches,
 // and the watchers that print a line per finished run (as the autoplay does) and write the trace.
@@ -42,12 +47,19 @@ struct WindowSession {
             // Once the bot has played what it was asked, the mouse plays on.
             if (bot && bot->IsDone(run)) bot.reset();
         }
+        // From one frame's start to the next: the world's step, the drawing and the wait for the display.
+        const double frameMs = stopwatch.Lap();
         if (tracing) {
-            trace.Write(frame, state);
+            trace.Write(frame, state, frameMs);
             trace.Flush();
+            // Said once; the game plays on without its trace.
+            if (!trace.Ok()) {
+                engine::Log::Error(trace.Error());
+                tracing = false;
+            }
         }
         if (script)
-            script->Apply(frame, world.GetInput());
+            script->Apply(frame, world.GetSystem<engine::InputState>());
         else if (bot)
             bot->BeforeFrame(state);
         ++frame;
@@ -59,6 +71,7 @@ struct WindowSession {
     std::optional<AutoplayBot> bot;
     RunObserver observer;
     RunTrace trace;
+    FrameStopwatch stopwatch;
     bool tracing = false;
     long long frame = 0;
 };
@@ -66,6 +79,18 @@ struct WindowSession {
 // In a browser RunApp returns while the page goes on running the world: the session then
 // lives as long as the program.
 std::unique_ptr<WindowSession> keptRunning;
+
+// The window of a second copy of the game on a profile the first one holds: it says so until
+// the player closes it, then the program ends with 1. It never plays a profile it would lose.
+int ShowProfileInUse(const Options& options) {
+    static engine::World world(!options.screenshot);
+    if (!engine::LoadSceneNow(world, kProfileInUseScene)) return 1;
+    engine::AppOptions app;
+    if (options.screenshot) app.screenshot = *options.screenshot;
+    app.frames = options.frames;
+    const int code = engine::RunApp(world, app);
+    return code == engine::kAppStillRunning || code == 0 ? 1 : code;
+}
 
 }  // namespace
 
@@ -77,10 +102,12 @@ int RunWindow(const Options& options) {
     }
     // Before the game starts, so its reminders and its language already come from the platform.
     engine::InstallAppServices();
-    if (!StartUpGame(options.seed, options.newProfile)) return 1;
+    const StartUp started = StartUpGame(options.seed, options.newProfile);
+    if (started == StartUp::ProfileInUse) return ShowProfileInUse(options);
+    if (started != StartUp::Ready) return 1;
 
     auto session = std::make_unique<WindowSession>(options);
-    if (!session->world.LoadSceneNow(options.scene)) {
+    if (!engine::LoadSceneNow(session->world, options.scene)) {
         engine::Log::Error("scene \"" + options.scene + "\" could not be loaded from " +
                            (engine::Paths::AssetsFolder() / "Scenes" / (options.scene + ".json")).string());
         return 1;
@@ -103,7 +130,7 @@ int RunWindow(const Options& options) {
         }
         session->script = std::move(load.script);
     } else if (options.autoplay) {
-        session->bot.emplace(session->world.GetInput(), options);
+        session->bot.emplace(session->world.GetSystem<engine::InputState>(), options);
     }
     engine::AppOptions app;
     if (options.screenshot) app.screenshot = *options.screenshot;

@@ -3,11 +3,11 @@
 #include "bench/TemplateBench.h"
 #include "engine/core/Paths.h"
 #include "game/GameComponents.h"
-#include "game/controller/PlayerController.h"
+#include "game/controller/Crowd.h"
 
 namespace {
 
-constexpr const char* kHuman = Vantrel::Controller::PlayerController::FALL_HUMAN_TEMPLATE;
+constexpr const char* kHuman = Vantrel::Controller::Crowd::FALL_HUMAN_TEMPLATE;
 
 void UseGameAssets() {
     Vantrel::RegisterGameComponents();

@@ -7,8 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -33,6 +37,47 @@ void BM_PrefsSetStringSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefsSetStringSave);
+
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A run's worth of saves one after another, as a crowd's gates and deaths make them: none may
+// stall a frame. `slowest_us` is the longest single save in wall time (on a loaded machine a
+// save the scheduler preempts counts too), `slowest_cpu_us` the longest in the thread's own
+// time; `log_at_rest_kb` the write-ahead log left once the pause that follows has folded it in.
+void BM_SaveBurst(benchmark::State& state) {
+    constexpr int kSaves = 600;
+    bench::BenchTempDir dir;
+    const std::filesystem::path file = dir.Path() / "prefs.sqlite3";
+    auto prefs = engine::Preferences::Open(file);
+    double slowest = 0;
+    double slowestCpu = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        for (int save = 0; save < kSaves; ++save) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadCpuMicroseconds();
+            prefs->SetString(kKey, kValues[i++ % kValues.size()]);
+            if (!prefs->Save()) return state.SkipWithError("Save failed");
+            slowestCpu = std::max(slowestCpu, ThreadCpuMicroseconds() - startCpu);
+            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+        }
+        state.PauseTiming();
+        if (!prefs->Checkpoint()) return state.SkipWithError("Checkpoint failed");
+        state.ResumeTiming();
+    }
+    std::error_code missing;
+    const std::uintmax_t log = std::filesystem::file_size(file.string() + "-wal", missing);
+    state.counters["slowest_us"] = slowest;
+    state.counters["slowest_cpu_us"] = slowestCpu;
+    state.counters["log_at_rest_kb"] = missing ? 0.0 : static_cast<double>(log) / 1024;
+    state.SetItemsProcessed(state.iterations() * kSaves);
+}
+BENCHMARK(BM_SaveBurst)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteUpsertCommit(benchmark::State& state) {
     bench::BenchTempDir dir;

@@ -1,23 +1,43 @@
-// The cost of drawing a frame of the crowd: the renderer gathers the world's meshes into
-// instanced batches and submits them, so the draw calls stay the same however many humans
-// fall. Runs in a hidden window on $DISPLAY, or in SDL's offscreen driver without one.
+// The cost of drawing a frame. BM_RenderCrowdInView/N: a frame of level 13 in play with a crowd
+// of N that the game added through its own gates' path (the cap, the reserve, the rise), all of
+// it in view, against BM_RenderCourse, the same course and camera without the crowd; wall time
+// and the CPU time of every thread of the process (the driver's too), the instances drawn as a
+// counter. BM_RenderFrame: a close-up of a gate floor with a crowd in front of it.
+// BM_RenderCulledColumn: a crowd stacked in a column far above the view, which culling leaves
+// out. Runs in a hidden window on $DISPLAY, or in SDL's offscreen driver without one.
 #if defined(GATEFALL_HAS_WINDOW)
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/BenchTempDir.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/gl/SceneCollector.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ShaftWalls.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
+#include "engine/services/Services.h"
 #include "engine/ui/RichText.h"
+#include "game/GameComponents.h"
+#include "game/controller/CalculateGateController.h"
+#include "game/controller/PlayerController.h"
+#include "game/controller/RunProfile.h"
+#include "game/manager/MoneyManager.h"
+#include "game/util/AppUtil.h"
+#include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/PrefsSettings.h"
 
 namespace {
 
@@ -64,32 +84,49 @@ void BuildCourse(engine::World& world, int humans) {
         AddRunner(world, {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f}, shirts[static_cast<std::size_t>(i) % 4]);
 }
 
-// Draws the world that `build` lays out, one finished frame at a time, as the game presents them.
-void DrawFrames(benchmark::State& state, void (*build)(engine::World&, int)) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto desktop = engine::SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
-    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
+constexpr int kWarmUpFrames = 5;
 
+std::unique_ptr<engine::SdlWindow> OpenWindow(std::string& error) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return engine::SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
+}
+
+// Draws the world, one finished frame at a time, as the game presents them.
+void DrawFrames(benchmark::State& state, engine::SdlWindow& desktop, engine::World& world) {
+    // The first frames build the shaders' machine code, the labels' textures and the buffers.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        desktop.Draw(world);
+        glFinish();
+    }
+    for (auto _ : state) {
+        desktop.Draw(world);
+        glFinish();
+    }
+    const engine::RenderStats& stats = desktop.GetRenderer().Stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = static_cast<double>(stats.instances);
+    state.counters["crowd_drawn"] = static_cast<double>(stats.crowd);
+}
+
+// Draws the world that `build` lays out.
+void DrawBuilt(benchmark::State& state, void (*build)(engine::World&, int)) {
+    std::string error;
+    auto desktop = OpenWindow(error);
+    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
     engine::World world;
     build(world, static_cast<int>(state.range(0)));
     world.Frame(1.0f / 60);
-    for (auto _ : state) {
-        desktop->Draw(world);
-        glFinish();
-    }
-    state.counters["draw_calls"] = desktop->GetRenderer().Stats().drawCalls;
-    state.counters["drawn"] = static_cast<double>(desktop->GetRenderer().Stats().instances);
+    DrawFrames(state, *desktop, world);
 }
 
-void BM_RenderFrame(benchmark::State& state) { DrawFrames(state, BuildCourse); }
-BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+void BM_RenderFrame(benchmark::State& state) { DrawBuilt(state, BuildCourse); }
+BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(1000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A frame of a run as the game frames it: the camera 4 above and 36 behind the ball, pitched
-// down 20 degrees, the shaft's walls, gate floors and coins below, and the crowd in the column
-// the gates build above the ball (0.85 up per human, shifted sideways by up to 4), so most of a
-// big crowd is above the view. The ball and the humans cast blob shadows on the floors.
-void BuildRun(engine::World& world, int humans) {
+// The camera 4 above and 36 behind the ball, pitched down 20 degrees, the shaft's walls, gate
+// floors and coins below, and the crowd in a column 0.85 up per human above the ball (shifted
+// sideways by up to 4): all but the first few dozen are above the view, so this measures what
+// culling saves, not a crowd in view.
+void BuildCulledColumn(engine::World& world, int humans) {
     engine::SceneObject& camera = world.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().fieldOfView = 55;
@@ -111,8 +148,88 @@ void BuildRun(engine::World& world, int humans) {
     }
 }
 
-void BM_RenderRun(benchmark::State& state) { DrawFrames(state, BuildRun); }
-BENCHMARK(BM_RenderRun)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+void BM_RenderCulledColumn(benchmark::State& state) { DrawBuilt(state, BuildCulledColumn); }
+BENCHMARK(BM_RenderCulledColumn)->Arg(100)->Arg(5000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kCrowdLevel = 13;
+constexpr float kFrameSeconds = 1.0f / 60;
+// Long enough for added humans to finish rising into the band above the ball.
+constexpr int kRiseFrames = static_cast<int>(Vantrel::Controller::PlayerController::ADDED_HUMAN_RISE_TIME / kFrameSeconds) + 6;
+constexpr int kMaxFramesToTheGate = 600;
+
+// Level 13 in play, its profile in a fresh folder: the first gate on the ball's path adds what
+// makes the crowd `crowd`, as a gate adds humans (the living cap, the reserve, the rise), and
+// the crowd is given the time to rise round the ball.
+class GameInPlay {
+public:
+    explicit GameInPlay(int crowd) {
+        using namespace Vantrel::Controller;
+        Vantrel::Util::PrefsSettings::Install({"BenchPassPhrase12345", "BenchSaltValue123456"});
+        engine::Preferences::Install(engine::Preferences::Open(dir_.Path() / "prefs.sqlite3"));
+        engine::Services::InstallRecordingBackends();
+        AppUtil::ResetFlags();
+        Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
+        Vantrel::RegisterGameComponents();
+        engine::Paths::SetAssetsFolder(GATEFALL_ASSETS_DIR);
+        engine::Resources::ClearCache();
+        EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(kCrowdLevel));
+        world_ = std::make_unique<engine::World>();
+        if (!engine::LoadSceneNow(*world_, "MainScene")) return;
+        world_->Frame(kFrameSeconds);
+        CalculateGateController* gate = FirstGateBelowTheBall();
+        if (!gate) return;
+        gate->AdditionGateNumber = crowd - RunProfile::CrowdCount();
+        for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
+            world_->Frame(kFrameSeconds);
+        }
+        for (int i = 0; i < kMaxFramesToTheGate && RunProfile::CrowdCount() < crowd; ++i) world_->Frame(kFrameSeconds);
+        for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
+        ready_ = RunProfile::CrowdCount() >= crowd;
+    }
+    ~GameInPlay() {
+        world_.reset();
+        engine::Preferences::Install(engine::Preferences::Open(""));
+    }
+
+    bool Ready() const { return ready_; }
+    engine::World& World() { return *world_; }
+
+private:
+    Vantrel::Controller::CalculateGateController* FirstGateBelowTheBall() {
+        Vantrel::Controller::CalculateGateController* first = nullptr;
+        for (auto* gate : world_->FindObjectsOfType<Vantrel::Controller::CalculateGateController>()) {
+            const glm::vec3 at = gate->GetTransform().GetPosition();
+            if (std::abs(at.x) < 1.0f && (!first || at.y > first->GetTransform().GetPosition().y)) first = gate;
+        }
+        return first;
+    }
+
+    bench::BenchTempDir dir_;
+    std::unique_ptr<engine::World> world_;
+    bool ready_ = false;
+};
+
+// Draws level 13 in play with a crowd of `crowd`; without `crowdShown`, the same frame with the
+// crowd's objects put away, so the course and the camera stay as the crowd left them.
+void DrawInPlay(benchmark::State& state, int crowd, bool crowdShown) {
+    std::string error;
+    auto desktop = OpenWindow(error);
+    if (!desktop) return state.SkipWithError(("no window to draw in: " + error).c_str());
+    GameInPlay game(crowd);
+    if (!game.Ready()) return state.SkipWithError("the run did not reach its crowd");
+    const auto humans = game.World().FindObjectsWithTag("FallHuman");
+    if (!crowdShown)
+        for (engine::SceneObject* human : humans) human->SetActive(false);
+    DrawFrames(state, *desktop, game.World());
+    state.counters["humans"] = static_cast<double>(humans.size());
+}
+
+void BM_RenderCrowdInView(benchmark::State& state) { DrawInPlay(state, static_cast<int>(state.range(0)), true); }
+BENCHMARK(BM_RenderCrowdInView)->Arg(100)->Arg(1000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RenderCourse(benchmark::State& state) { DrawInPlay(state, 1000, false); }
+BENCHMARK(BM_RenderCourse)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The gathering alone, without OpenGL: walking the world into batches.
 void BM_BuildFrame(benchmark::State& state) {
@@ -122,8 +239,8 @@ void BM_BuildFrame(benchmark::State& state) {
     engine::SceneCollector collector;
     engine::SceneFrame frame;
     for (auto _ : state) {
-        collector.Collect(world, 9.0f / 16.0f, frame);
-        benchmark::DoNotOptimize(frame.batches.InstanceCount());
+        collector.Collect(world, {540, 960}, frame);
+        benchmark::DoNotOptimize(frame.batches.InstanceCount() + frame.crowd.Count());
     }
     state.counters["batches"] = static_cast<double>(frame.batches.BatchCount());
 }

@@ -1,19 +1,15 @@
-// The run at full size. BM_RunFrame: one frame of a run with N humans falling through trigger
-// slabs (its one fixed step, the physics, every component), against BM_RawBulletRun/N, the same
-// bodies, shapes, layout, pushes and pose write-back done by Bullet alone (BM_RawBulletRunRigid:
-// the crowd as rigid bodies that Bullet's dynamics steps). BM_GateBurst: a crowd of 500
-// passing a x10 gate and the second after it, against one raw SQLite commit per added human and
-// the 16.7 ms of a frame at 60 per second. BM_LevelSimCrowd: a crowd of N held for 20 s of game
-// time. BM_LevelSim: stage 1 played from the first touch to the result dialog, game time against
-// wall time.
+// The run at full size, on a real stage with its gates, floors and hazards, in frames of 1/60 s,
+// with the crowd added by an addition gate at the ball (the game's own path: the living cap, the
+// reserve and the rise all apply). BM_RunFrame: one frame of stage 13's run with a crowd of N.
+// BM_LevelSimCrowd: the same run for up to 20 s of game time, with its cost per human per physics
+// step. BM_GateBurst: a crowd of 500 passing a x10 gate and the second after it, against one raw
+// SQLite commit per human created and the 16.7 ms of a frame at 60 per second. BM_LevelSim:
+// stage 1 played from the first touch to the result dialog, game time against wall time.
 #include <benchmark/benchmark.h>
-
-#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,14 +17,15 @@
 #include "bench/RawSqliteCommit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
-#include "game/controller/FallHumanController.h"
 #include "game/controller/PlayerController.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
@@ -45,9 +42,8 @@ using Vantrel::Controller::PlayerController;
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
-constexpr float HUMAN_SPACING = 0.85f;  // the column the gates build: one human per 0.85 up
-constexpr int SLABS = 1000;             // far more than any benchmark falls through
-constexpr float SLAB_SPACING = 10;
+constexpr int CROWD_STAGE = 13;  // the longest course, with every kind of gate and hazard
+constexpr double RUN_SECONDS = 20;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -70,7 +66,7 @@ public:
         engine::Resources::ClearCache();
         EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
         world_ = std::make_unique<engine::World>();
-        loaded_ = world_->LoadSceneNow("MainScene");
+        loaded_ = engine::LoadSceneNow(*world_, "MainScene");
         if (loaded_) world_->Frame(FRAME_SECONDS);
     }
     ~BenchGame() {
@@ -85,7 +81,7 @@ public:
 
     void Frame(float dt = FRAME_SECONDS) { world_->Frame(dt); }
     void Touch(engine::TouchPhase phase, glm::vec2 position) {
-        world_->GetInput().Script(phase, position);
+        world_->GetSystem<engine::InputState>().Script(phase, position);
         Frame();
     }
     // A tap on the home screen: the run starts when it ends.
@@ -98,37 +94,28 @@ public:
         engine::Destroy(Player().currentStage);
         Frame();
     }
-    // A trigger slab every 10 units down the fall, as BM_RawBulletCrowd's crowd falls through
-    // (nothing in the game answers to their tag).
-    void AddSlabs() {
-        for (int k = 1; k <= SLABS; ++k) {
-            engine::SceneObject& slab = world_->CreateObject("Slab");
-            slab.GetTransform().SetPosition({0, -SLAB_SPACING * static_cast<float>(k), 0});
-            auto& box = slab.AddComponent<engine::BoxCollider>();
-            box.size = {20, 1, 20};
-            box.isTrigger = true;
-        }
-        Frame();
+    // A crowd of `humans` in all, added as a gate adds it: an addition gate just below the ball
+    // for the difference. False when the ball did not pass it within a second.
+    bool AddCrowdByGate(int humans) {
+        const int missing = humans - Profile().CurrentOwnDiskCount();
+        if (missing <= 0) return true;
+        engine::SceneObject* gate = engine::Instantiate("Prefabs/Course/CalculateGate");
+        if (!gate) return false;
+        gate->GetComponent<Vantrel::Controller::CalculateGateController>()->AdditionGateNumber = missing;
+        const glm::vec3 ball = Player().ball->GetTransform().GetPosition();
+        gate->GetTransform().SetPosition({ball.x, ball.y - 2.0f, 0.0f});
+        for (int i = 0; i < 60 && Profile().CurrentOwnDiskCount() < humans; ++i) Frame();
+        return Profile().CurrentOwnDiskCount() >= humans;
     }
-    // `count` more humans in a column above the ball, as gates add them, and the count to match.
-    void AddHumans(int count) {
-        PlayerController& player = Player();
-        const glm::vec3 ball = player.ball->GetTransform().GetPosition();
-        for (int i = 0; i < count; ++i) {
-            engine::SceneObject* human = engine::Instantiate(PlayerController::FALL_HUMAN_TEMPLATE);
-            human->GetTransform().SetParent(&player.DiskContainer->GetTransform(), true);
-            human->GetTransform().SetPosition(ball + glm::vec3(0, HUMAN_SPACING * static_cast<float>(i), 0));
-        }
-        Profile().SetCurrentOwnDiskCount(Profile().CurrentOwnDiskCount() + count);
-    }
-
-    // A started run with the course gone, trigger slabs below and a crowd of `humans` in all.
-    void FallWithCrowd(int humans) {
+    // A run of the level's stage with a crowd of `humans` on its way down.
+    bool StartCrowdRun(int humans) {
+        if (!loaded_) return false;
         StartRun();
-        ClearCourse();
-        AddSlabs();
-        AddHumans(humans - Profile().CurrentOwnDiskCount());
+        return AddCrowdByGate(humans);
     }
+    bool Playing() const { return AppUtil::IS_PLAYING; }
+    // Bodies stepped so far, summed over the physics steps.
+    std::uint64_t SteppedBodies() { return world_->GetSystem<engine::PhysicsWorld>().SteppedBodies(); }
 
 private:
     bench::BenchTempDir dir_;
@@ -136,189 +123,55 @@ private:
     bool loaded_ = false;
 };
 
-// One frame of a run with N humans falling. A frame of 0.02 s holds exactly one fixed step,
-// as BM_RawBulletCrowd's iteration does.
+// One frame of stage 13's run with a crowd of N, at 60 frames per second: a physics step in five
+// frames of six. When the run ends a new one starts, off the clock.
 void BM_RunFrame(benchmark::State& state) {
-    BenchGame game(1);
-    if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
-    game.FallWithCrowd(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 60; ++i) game.Frame(engine::World::kFixedDelta);
-    for (auto _ : state) game.Frame(engine::World::kFixedDelta);
-    state.counters["humans"] = static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size());
+    const int humans = static_cast<int>(state.range(0));
+    auto game = std::make_unique<BenchGame>(CROWD_STAGE);
+    if (!game->StartCrowdRun(humans)) return state.SkipWithError("the crowd did not join the run");
+    std::uint64_t bodies = 0, frames = 0;
+    for (auto _ : state) {
+        if (!game->Playing()) {
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<BenchGame>(CROWD_STAGE);
+            if (!game->StartCrowdRun(humans)) return state.SkipWithError("the crowd did not join the run");
+            state.ResumeTiming();
+        }
+        const std::uint64_t before = game->SteppedBodies();
+        game->Frame();
+        bodies += game->SteppedBodies() - before;
+        ++frames;
+    }
+    state.counters["bodies_per_frame"] = static_cast<double>(bodies) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// What a run frame asks of Bullet, done by Bullet alone in the layout BM_RunFrame builds: the
-// ball (a solid sphere) and N trigger spheres in a column above it, 0.85 apart and shifted
-// sideways by up to 4, as the gates add them, spinning from their random start torque, falling
-// through trigger slabs every 10 units. Every step each human gets the game's push, angular drag
-// and spin limit, Bullet steps once, every pose is written back and the touching pairs are read.
-// Humans and ball touch only slabs, through Bullet's groups. The humans move as the game moves
-// them: plain collision objects that the program moves itself (Bullet's own integration step
-// applied by hand) while Bullet finds their contacts; or, in BM_RawBulletRunRigid, rigid bodies
-// that Bullet's dynamics steps.
-class RawRun {
-public:
-    enum class Crowd { MovedByHand, RigidBodies };
-
-    RawRun(int humans, Crowd crowd) {
-        using Vantrel::Controller::FallHumanController;
-        dynamics_.setGravity(btVector3(0, 0, 0));
-        for (int k = 1; k <= SLABS; ++k) {
-            auto slab = std::make_unique<btCollisionObject>();
-            slab->setCollisionShape(&slabShape_);
-            slab->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -SLAB_SPACING * k, 0)));
-            slab->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            dynamics_.addCollisionObject(slab.get(), SLAB_GROUP, CROWD_GROUP);
-            slabs_.push_back(std::move(slab));
-        }
-        AddBody(ballShape_, btVector3(0, 0, 0), 0);
-        btVector3 inertia;
-        humanShape_.calculateLocalInertia(1, inertia);
-        const btScalar inverseInertia = 1 / inertia.x();  // a sphere's, the same about every axis
-        std::mt19937 random(1);
-        std::uniform_real_distribution<float> shift(-FallHumanController::ADDED_SHIFT_RANGE,
-                                                    FallHumanController::ADDED_SHIFT_RANGE);
-        std::uniform_int_distribution<int> torque(-FallHumanController::MAXIMUM_ROTATION_POWER,
-                                                  FallHumanController::MAXIMUM_ROTATION_POWER - 1);
-        for (int i = 0; i < humans; ++i) {
-            const btVector3 start(shift(random), HUMAN_SPACING * static_cast<float>(i), 0);
-            btCollisionObject& human = crowd == Crowd::RigidBodies
-                                           ? AddBody(humanShape_, start, btCollisionObject::CF_NO_CONTACT_RESPONSE)
-                                           : AddMoved(start);
-            const btVector3 spin(static_cast<float>(torque(random)), static_cast<float>(torque(random)),
-                                 static_cast<float>(torque(random)));
-            humans_.push_back({&human, btVector3(0, 0, 0), spin * (inverseInertia * engine::World::kFixedDelta)});
-        }
-        poses_.resize(humans_.size());
-        next_.resize(humans_.size());
-    }
-    ~RawRun() {
-        for (auto& object : objects_) dynamics_.removeCollisionObject(object.get());
-        for (auto& slab : slabs_) dynamics_.removeCollisionObject(slab.get());
-    }
-
-    void Step() {
-        using Vantrel::Controller::FallHumanController;
-        constexpr float dt = engine::World::kFixedDelta;
-        for (std::size_t i = 0; i < humans_.size(); ++i) {
-            Human& h = humans_[i];
-            if (h.linear.y() > FallHumanController::MAXSPEED_BEFORE_GOAL)
-                h.linear.setY(h.linear.y() + FallHumanController::FALL_ACCERALATION * dt);
-            btVector3 w = h.angular / (1 + ANGULAR_DRAG * dt);
-            if (w.length2() > MAX_SPIN * MAX_SPIN) w *= MAX_SPIN / w.length();
-            h.angular = w;
-            if (auto* body = btRigidBody::upcast(h.object)) {
-                body->setLinearVelocity(h.linear);
-                body->setAngularVelocity(h.angular);
-            } else {
-                btTransformUtil::integrateTransform(h.object->getWorldTransform(), h.linear, h.angular, dt, next_[i]);
-            }
-        }
-        dynamics_.stepSimulation(dt, 0, dt);
-        for (std::size_t i = 0; i < humans_.size(); ++i) {
-            Human& h = humans_[i];
-            if (auto* body = btRigidBody::upcast(h.object))
-                h.angular = body->getAngularVelocity();
-            else
-                h.object->setWorldTransform(next_[i]);
-            const btTransform& pose = h.object->getWorldTransform();
-            poses_[i] = {pose.getOrigin(), pose.getRotation()};
-        }
-        touching_.clear();
-        for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
-            const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
-            if (manifold->getNumContacts() > 0) touching_.emplace_back(manifold->getBody0(), manifold->getBody1());
-        }
-    }
-    std::size_t Touching() const { return touching_.size(); }
-
-private:
-    static constexpr int SLAB_GROUP = 1, CROWD_GROUP = 2;
-    static constexpr float ANGULAR_DRAG = 2;  // the human template's
-    static constexpr float MAX_SPIN = Vantrel::Controller::FallHumanController::MAXIMUM_ROTATION_POWER;
-
-    struct Human {
-        btCollisionObject* object;
-        btVector3 linear;
-        btVector3 angular;
-    };
-
-    btRigidBody& AddBody(btCollisionShape& shape, const btVector3& position, int flags) {
-        btVector3 inertia;
-        shape.calculateLocalInertia(1, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, inertia);
-        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), position);
-        auto body = std::make_unique<btRigidBody>(info);
-        body->setFlags(0);
-        body->setActivationState(DISABLE_DEACTIVATION);
-        body->setCollisionFlags(body->getCollisionFlags() | flags);
-        dynamics_.addRigidBody(body.get(), CROWD_GROUP, SLAB_GROUP);
-        objects_.push_back(std::move(body));
-        return static_cast<btRigidBody&>(*objects_.back());
-    }
-    btCollisionObject& AddMoved(const btVector3& position) {
-        auto object = std::make_unique<btCollisionObject>();
-        object->setCollisionShape(&humanShape_);
-        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
-        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        object->setActivationState(DISABLE_DEACTIVATION);
-        dynamics_.addCollisionObject(object.get(), CROWD_GROUP, SLAB_GROUP);
-        objects_.push_back(std::move(object));
-        return *objects_.back();
-    }
-    struct Pose {
-        btVector3 position;
-        btQuaternion rotation;
-    };
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
-    btBoxShape slabShape_{btVector3(10, 0.5f, 10)};
-    btSphereShape ballShape_{0.5f};
-    btSphereShape humanShape_{0.4f};
-    std::vector<std::unique_ptr<btCollisionObject>> slabs_;
-    std::vector<std::unique_ptr<btCollisionObject>> objects_;  // the ball first
-    std::vector<Human> humans_;
-    std::vector<btTransform> next_;
-    std::vector<Pose> poses_;
-    std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> touching_;
-};
-
-void RunRaw(benchmark::State& state, RawRun::Crowd crowd) {
-    RawRun run(static_cast<int>(state.range(0)), crowd);
-    for (int i = 0; i < 60; ++i) run.Step();
-    for (auto _ : state) run.Step();
-    state.counters["touching"] = static_cast<double>(run.Touching());
-}
-void BM_RawBulletRun(benchmark::State& state) { RunRaw(state, RawRun::Crowd::MovedByHand); }
-BENCHMARK(BM_RawBulletRun)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-void BM_RawBulletRunRigid(benchmark::State& state) { RunRaw(state, RawRun::Crowd::RigidBodies); }
-BENCHMARK(BM_RawBulletRunRigid)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-// A crowd of 500 through a x10 gate: the frame of the contact, with its 4,500 added humans and
-// every change of the count saved, and the 60 frames after it, while the new humans rise into
-// their column. The counters take medians over the iterations; the raw commits are measured in
-// turn with the game, so that a busy machine shifts both alike.
+// A crowd of 500 through a x10 gate: the frame of the contact, with the humans it creates (up to
+// the living cap; the rest of its 4,500 go to the reserve) and every change of the count saved,
+// and the 60 frames after it, while the new humans rise into their band. The counters take
+// medians over the iterations; the raw commits are measured in turn with the game, so that a
+// busy machine shifts both alike.
 void BM_GateBurst(benchmark::State& state) {
-    constexpr int CROWD = 500, FACTOR = 10, ADDED = CROWD * (FACTOR - 1), FRAMES_AFTER = 60;
+    constexpr int CROWD = 500, FACTOR = 10, RAW_COMMITS = 1000, FRAMES_AFTER = 60;
     bench::BenchTempDir rawDir;
     bench::RawSqliteCommit raw(rawDir.Path() / "raw.sqlite3");
     if (!raw.Ok()) return state.SkipWithError(raw.Error());
 
-    std::vector<double> contacts, bursts, commits;
+    std::vector<double> contacts, bursts, commits, created;
     for (auto _ : state) {
-        commits.push_back(raw.SecondsPerCommit(ADDED));
+        commits.push_back(raw.SecondsPerCommit(RAW_COMMITS));
         BenchGame game(1);
         if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
         game.StartRun();
         game.ClearCourse();
-        game.AddHumans(CROWD - game.Profile().CurrentOwnDiskCount());
+        if (!game.AddCrowdByGate(CROWD)) return state.SkipWithError("the crowd did not join the run");
         for (int i = 0; i < 30; ++i) game.Frame();
+        const std::size_t humansBefore = game.World().FindObjectsWithTag("FallHuman").size();
         engine::SceneObject* gate = engine::Instantiate("Prefabs/Course/CalculateGate");
-        gate->GetComponent<Vantrel::Controller::CalculateGateController>()->MultiplicationGateNumber = FACTOR;
+        auto* arithmetic = gate->GetComponent<Vantrel::Controller::CalculateGateController>();
+        arithmetic->MultiplicationGateNumber = FACTOR;
+        arithmetic->AdditionGateNumber = 0;
         const glm::vec3 ball = game.Player().ball->GetTransform().GetPosition();
         gate->GetTransform().SetPosition({ball.x, ball.y - 2.0f, 0.0f});
         double contact = 0;
@@ -328,6 +181,7 @@ void BM_GateBurst(benchmark::State& state) {
             contact = Seconds(Clock::now() - start);
         }
         if (game.Profile().CurrentOwnDiskCount() != CROWD * FACTOR) return state.SkipWithError("the gate was not passed");
+        created.push_back(static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size() - humansBefore));
         const auto after = Clock::now();
         for (int i = 0; i < FRAMES_AFTER; ++i) game.Frame();
         const double burst = contact + Seconds(Clock::now() - after);
@@ -338,30 +192,35 @@ void BM_GateBurst(benchmark::State& state) {
     const double contact = Median(contacts), commit = Median(commits);
     state.counters["contact_budgets"] = contact / FRAME_BUDGET_SECONDS;
     state.counters["burst_x_realtime"] = (FRAMES_AFTER + 1) * FRAME_BUDGET_SECONDS / Median(bursts);
-    state.counters["per_add_vs_commit"] = contact / ADDED / commit;
+    state.counters["created"] = Median(created);
+    state.counters["per_created_vs_commit"] = contact / Median(created) / commit;
     state.counters["commit_us"] = commit * 1e6;
 }
 BENCHMARK(BM_GateBurst)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// A stage that holds a crowd of N for 20 s of game time: the run starts, the course gives way
-// to trigger slabs every 10 units, and N humans fall in the column the gates build, frame after
-// frame at 60 per second. Counter x_realtime: game time against wall time.
+// Stage 13's run with a crowd of N, frame after frame at 60 per second, for up to 20 s of game
+// time or until the run ends. Counters: x_realtime (game time against wall time), and
+// ns_per_human_step, the wall time of the whole frames divided by the bodies the physics steps
+// moved in them (the crowd and the ball).
 void BM_LevelSimCrowd(benchmark::State& state) {
-    constexpr double GAME_SECONDS = 20;
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, bodySteps = 0;
     for (auto _ : state) {
-        BenchGame game(1);
-        if (!game.Loaded()) return state.SkipWithError("the game scene did not load");
-        game.FallWithCrowd(static_cast<int>(state.range(0)));
+        BenchGame game(CROWD_STAGE);
+        if (!game.StartCrowdRun(static_cast<int>(state.range(0))))
+            return state.SkipWithError("the crowd did not join the run");
         const double startTime = game.World().GameTime();
+        const std::uint64_t startBodies = game.SteppedBodies();
         const auto start = Clock::now();
-        while (game.World().GameTime() - startTime < GAME_SECONDS) game.Frame();
+        while (game.Playing() && game.World().GameTime() - startTime < RUN_SECONDS) game.Frame();
         const double wall = Seconds(Clock::now() - start);
         state.SetIterationTime(wall);
         gameSeconds += game.World().GameTime() - startTime;
         wallSeconds += wall;
+        bodySteps += static_cast<double>(game.SteppedBodies() - startBodies);
     }
     state.counters["x_realtime"] = gameSeconds / wallSeconds;
+    state.counters["ns_per_human_step"] = wallSeconds * 1e9 / bodySteps;
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LevelSimCrowd)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "game/manager/PlayerDataManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/manager/ThemeManager.h"
 #include "game/model/Player.h"
 // dialogs, buttons and labels
 #include "game/dialogs/ResultDialog.h"
@@ -36,6 +37,7 @@
 #include "game/ui/ButtonSound.h"
 #include "game/ui/ButtonVibration.h"
 #include "game/ui/RunHud.h"
+#include "game/ui/SaveWatch.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
 // track builder, fire countdown and showroom
@@ -68,6 +70,7 @@ void RegisterGameComponents() {
     // manager/
     registry.Register<Manager::DialogManager>("DialogManager");
     registry.Register<Manager::FloorManager>("FloorManager");
+    registry.Register<Manager::ThemeManager>("ThemeManager");
     registry.Register<Manager::MoneyManager>("MoneyManager");
     registry.Register<Manager::PlayerDataManager>("PlayerDataManager");
     registry.Register<Manager::SceneManager>("SceneManager");
@@ -101,6 +104,7 @@ void RegisterGameComponents() {
     registry.Register<UI::ButtonSound>("ButtonSound");
     registry.Register<UI::ButtonVibration>("ButtonVibration");
     registry.Register<UI::RunHud>("RunHud");
+    registry.Register<UI::SaveWatch>("SaveWatch");
     registry.Register<UI::LocalizeText>("LocalizeText");
     registry.Register<UI::LocalizeRichText>("LocalizeRichText");
     registry.Register<Extensions::ObservableShortPointerDownTrigger>("ObservableShortPointerDownTrigger");

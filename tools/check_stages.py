@@ -6,7 +6,11 @@ opening, a goal basin under the bonus gates) and played headless from a fresh pr
 upgrades: by the expert bot and the casual bot once per seed, and once by a player who taps and
 never steers. The check fails when
   - the expert loses a first try, wins with a payout of 0, or a run of it lasts outside 20-40 s;
-  - the casual bot wins less than 90 % of the runs of levels 1-3, or outside 40-80 % of 11-13;
+  - the expert's median runs of the shortest and the longest level lie less than 15 s apart;
+  - two levels in a row meet their first gate floor at the same frame (the expert, seed 1);
+  - the casual bot wins less than 90 % of the runs of levels 1-3, or outside 40-70 % of 11-13,
+    or wins more of a later band of levels than of the one before it;
+  - fewer than 90 % of the casual bot's wins break a bonus gate;
   - the player who never steers wins, or loses before the third row of gates;
   - a stage breaks a rule of its file (see docs/stages.md).
 
@@ -32,15 +36,19 @@ STAGES = 13
 FRAMES_PER_SECOND = 60
 RUN_SECONDS = (20.0, 40.0)
 CASUAL_WINS_EARLY = 0.9          # at least, over levels 1-3
-CASUAL_WINS_LATE = (0.4, 0.8)    # over levels 11-13
+CASUAL_WINS_LATE = (0.4, 0.7)    # over levels 11-13
 EARLY_LEVELS, LATE_LEVELS = range(1, 4), range(11, 14)
+# The casual bot's wins may not rise from one band of levels to the next.
+BANDS = (EARLY_LEVELS, range(4, 8), range(8, 11), LATE_LEVELS)
+CASUAL_BONUS_SHARE = 0.9         # of the casual wins, at least this many break a bonus gate
+RUN_SPAN_SECONDS = 15.0          # between the medians of the shortest and the longest level
 CROWD_REACH = 10.0    # humans spread up to 4 units beside a player steered within +-6
 OPENING_DEPTH = 27.0  # how far the ball falls in its first 1.3 s: nothing lethal above it
 SWING = math.radians(45)  # a pendulum swings this far to either side of its hinge
 ROW_HEIGHT = 1.0      # gates this close in height form one row
 START_TAP = "3 began 540 1100\n4 ended 540 1100\n"
 LINE = re.compile(r"level=(?P<level>\d+) try=\d+ stage=\S+ result=(?P<result>won|lost) humans_max=(?P<crowd>\d+) "
-                  r"coins=\d+ goal_gates=\d+ frames=\d+ paid=(?P<paid>-?\d+) play_frames=(?P<play>\d+) "
+                  r"coins=\d+ goal_gates=(?P<gates>\d+) frames=\d+ paid=(?P<paid>-?\d+) play_frames=(?P<play>\d+) "
                   r"end_y=(?P<end_y>-?[\d.]+) money=-?\d+ bought=\d+")
 
 
@@ -195,21 +203,37 @@ def file_problems(level, ball):
 
 # --- Playing -------------------------------------------------------------------------------
 
-def play(binary, level, arguments):
-    """The first run of a level from a fresh profile, as a dict, or the program's complaint."""
+def first_floor_frame(trace):
+    """The frame of the run, counted from the tap, on which the ball first rests on a gate floor."""
+    start = None
+    for line in trace.splitlines():
+        frame = json.loads(line)
+        if start is None and frame["IS_PLAYING"]:
+            start = frame["frame"]
+        if start is not None and frame["IS_COLIDING_GATE"]:
+            return frame["frame"] - start
+    return None
+
+
+def play(binary, level, arguments, traced=False):
+    """The first run of a level from a fresh profile, as a dict, or the program's complaint;
+    with `traced`, also the frame of its first floor contact."""
     with tempfile.TemporaryDirectory(prefix="gatefall-stages-") as data:
         script = pathlib.Path(data) / "start.txt"
         script.write_text(START_TAP)
-        arguments = [a.replace("{start}", str(script)) for a in arguments]
+        trace = pathlib.Path(data) / "trace.jsonl"
+        arguments = [a.replace("{start}", str(script)) for a in arguments] + (["--trace", str(trace)] if traced else [])
         done = subprocess.run([binary, "--headless", "--autoplay", "--levels", "%d-%d" % (level, level),
                                "--tries", "1", "--data-dir", data] + arguments,
                               capture_output=True, text=True, timeout=600)
+        first_floor = first_floor_frame(trace.read_text()) if traced and trace.exists() else None
     runs = [m.groupdict() for m in map(LINE.fullmatch, done.stdout.splitlines()) if m]
     if done.returncode != 0 or not runs:
         return "gatefall %s exited with %d:\n%s" % (" ".join(arguments), done.returncode, done.stderr.strip())
     run = runs[0]
     return {"won": run["result"] == "won", "crowd": int(run["crowd"]), "paid": int(run["paid"]),
-            "seconds": int(run["play"]) / FRAMES_PER_SECOND, "end_y": float(run["end_y"])}
+            "gates": int(run["gates"]), "seconds": int(run["play"]) / FRAMES_PER_SECOND,
+            "end_y": float(run["end_y"]), "first_floor": first_floor}
 
 
 def spread(values, form="%g"):
@@ -217,6 +241,49 @@ def spread(values, form="%g"):
         return "-"
     low, mid, high = min(values), statistics.median(values), max(values)
     return (form % low) if low == high else "%s-%s-%s" % (form % low, form % mid, form % high)
+
+
+def pace_problems(levels, runs):
+    """The run lengths spread over the levels, and every level meets its first floor at its own frame."""
+    problems = []
+    medians = {level: statistics.median(r["seconds"] for r in runs(level, "expert"))
+               for level in levels if runs(level, "expert")}
+    if len(medians) == STAGES and max(medians.values()) - min(medians.values()) < RUN_SPAN_SECONDS:
+        problems.append("the expert's median runs span %.1f-%.1f s, less than %g s apart"
+                        % (min(medians.values()), max(medians.values()), RUN_SPAN_SECONDS))
+    first = {level: next((r["first_floor"] for r in runs(level, "expert") if r["first_floor"] is not None), None)
+             for level in levels}
+    for level in levels:
+        if level - 1 in first and first[level] is not None and first[level] == first[level - 1]:
+            problems.append("levels %d and %d both meet their first gate floor at frame %d"
+                            % (level - 1, level, first[level]))
+    return problems
+
+
+def casual_problems(levels, runs):
+    """The casual bot's wins: many early, fewer later, a band late, and wins that pay."""
+    def share(which):
+        played = [r for level in which if level in levels for r in runs(level, "casual")]
+        return (sum(r["won"] for r in played) / len(played)) if played else None
+
+    problems = []
+    early, late = share(EARLY_LEVELS), share(LATE_LEVELS)
+    if early is not None and early < CASUAL_WINS_EARLY:
+        problems.append("the casual bot wins %.0f %% of levels 1-3, less than %.0f %%" % (100 * early, 100 * CASUAL_WINS_EARLY))
+    if late is not None and not CASUAL_WINS_LATE[0] <= late <= CASUAL_WINS_LATE[1]:
+        problems.append("the casual bot wins %.0f %% of levels 11-13, not %.0f-%.0f %%"
+                        % (100 * late, *(100 * w for w in CASUAL_WINS_LATE)))
+    shares = [(band, share(band)) for band in BANDS if all(level in levels for level in band)]
+    for (before, was), (after, now) in zip(shares, shares[1:]):
+        if now > was:
+            problems.append("the casual bot wins more of levels %d-%d (%.0f %%) than of levels %d-%d (%.0f %%)"
+                            % (after[0], after[-1], 100 * now, before[0], before[-1], 100 * was))
+    won = [r for level in levels for r in runs(level, "casual") if r["won"]]
+    paying = sum(r["gates"] > 0 for r in won)
+    if won and paying < CASUAL_BONUS_SHARE * len(won):
+        problems.append("%d of the casual bot's %d wins break a bonus gate, less than %.0f %%"
+                        % (paying, len(won), 100 * CASUAL_BONUS_SHARE))
+    return problems
 
 
 def main():
@@ -243,7 +310,8 @@ def main():
             jobs[level, "still", 1] = pool.submit(play, args.binary, level, ["--input", "{start}", "--seed", "1"])
             for bot, options in bots.items():
                 for seed in range(1, args.seeds + 1):
-                    jobs[level, bot, seed] = pool.submit(play, args.binary, level, options + ["--seed", str(seed)])
+                    jobs[level, bot, seed] = pool.submit(play, args.binary, level, options + ["--seed", str(seed)],
+                                                         bot == "expert" and seed == 1)
     results = {key: job.result() for key, job in jobs.items()}
     for key, run in results.items():
         if isinstance(run, str):
@@ -255,14 +323,17 @@ def main():
     def runs(level, bot):
         return [r for _, r in seeded(level, bot)]
 
-    print("level  bot      wins    run seconds       crowd peak     payout (won runs)")
+    print("level  bot      wins    run seconds       crowd peak     payout (won runs)   bonus   first floor  lost at")
     for level in levels:
         for bot in ("expert", "casual", "still"):
             played = runs(level, bot)
             won = [r for r in played if r["won"]]
-            print("%5d  %-7s %2d/%-2d   %-17s %-14s %s" % (
+            floors = [r["first_floor"] for r in played if r["first_floor"] is not None]
+            print("%5d  %-7s %2d/%-2d   %-17s %-14s %-19s %-7s %-12s %s" % (
                 level, bot, len(won), len(played), spread([round(r["seconds"], 1) for r in played], "%.1f"),
-                spread([r["crowd"] for r in played]), spread([r["paid"] for r in won])))
+                spread([r["crowd"] for r in played]), spread([r["paid"] for r in won]),
+                "%d/%d" % (sum(r["gates"] > 0 for r in won), len(won)) if won else "-",
+                floors[0] if floors else "-", spread([round(r["end_y"]) for r in played if not r["won"]])))
         expert = seeded(level, "expert")
         short_or_long = [(s, r) for s, r in expert if not RUN_SECONDS[0] <= r["seconds"] <= RUN_SECONDS[1]]
         for rule, broken in (("lost", [s for s, r in expert if not r["won"]]),
@@ -279,17 +350,8 @@ def main():
             elif third is None or run["end_y"] > third + ROW_HEIGHT:
                 failures.append("level %d: a player who never steers loses at height %.1f, before the third row of "
                                 "gates%s" % (level, run["end_y"], " (at %g)" % third if third is not None else ""))
-
-    def casual_share(which):
-        played = [r for level in which if level in levels for r in runs(level, "casual")]
-        return (sum(r["won"] for r in played) / len(played)) if played else None
-
-    early, late = casual_share(EARLY_LEVELS), casual_share(LATE_LEVELS)
-    if early is not None and early < CASUAL_WINS_EARLY:
-        failures.append("the casual bot wins %.0f %% of levels 1-3, less than %.0f %%" % (100 * early, 100 * CASUAL_WINS_EARLY))
-    if late is not None and not CASUAL_WINS_LATE[0] <= late <= CASUAL_WINS_LATE[1]:
-        failures.append("the casual bot wins %.0f %% of levels 11-13, not %.0f-%.0f %%"
-                        % (100 * late, *(100 * w for w in CASUAL_WINS_LATE)))
+    failures += pace_problems(levels, runs)
+    failures += casual_problems(levels, runs)
     for line in failures:
         print(line, file=sys.stderr)
     print("every stage keeps the rules" if not failures else "the stage check failed: %d fault(s)" % len(failures))

@@ -11,6 +11,7 @@
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "game/model/Player.h"
 
 namespace app {
@@ -55,7 +56,7 @@ int RunAutoplay(const Options& options) {
     if (profile->LevelCount() < options.firstLevel) profile->SetLevelCount(options.firstLevel);
 
     std::optional<AutoplayBot> bot;
-    if (!script) bot.emplace(session.World().GetInput(), options);
+    if (!script) bot.emplace(session.World().GetSystem<engine::InputState>(), options);
     RunObserver observer;
     GameView::Snapshot state = GameView::Take();
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
@@ -84,11 +85,13 @@ int RunAutoplay(const Options& options) {
         if (!done && (bot || observer.InRun()) && frame - lastProgress > MAX_FRAMES_PER_RUN)
             return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_FRAMES_PER_RUN) + " frames");
+        if (!trace.Ok()) return Fail(trace.Error());
         if (!done && now - lastProgressTime > MAX_TIME_PER_RUN)
             return Fail("level " + std::to_string(LevelCount()) + ": no run started or ended within " +
                         std::to_string(MAX_TIME_PER_RUN.count()) + " s");
     }
     if (const auto unpaid = observer.Unpaid()) std::printf("%s\n", unpaid->Line().c_str());
+    if (!trace.Close()) return Fail(trace.Error());
     if (session.ErrorCount() > 0)
         return Fail(std::to_string(session.ErrorCount()) + " error(s) were logged while playing");
     return 0;

@@ -1,21 +1,62 @@
 #include "app/autoplay/RunTrace.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 namespace app {
 
-bool RunTrace::Open(const std::filesystem::path& file) {
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    if (!out_) error_ = file.string() + ": cannot be written";
-    return static_cast<bool>(out_);
+RunTrace::~RunTrace() {
+    if (out_) std::fclose(out_);
 }
 
-void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
+bool RunTrace::Open(const std::filesystem::path& file) {
+    file_ = file;
+    // Without a reader a pipe would hold a plain open for ever; non-blocking, it fails at once.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error_ = file.string() + ": cannot be written: " +
+                 (errno == ENXIO ? std::string("it is a pipe that nobody reads") : std::strerror(errno));
+        return false;
+    }
+    // Open, a pipe's reader sets the pace: a write waits for it instead of failing.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    out_ = ::fdopen(fd, "wb");
+    if (!out_) {
+        ::close(fd);
+        Failed("cannot be written");
+    }
+    return Ok();
+}
+
+void RunTrace::Failed(const char* what) {
+    if (!Ok()) return;
+    error_ = file_.string() + ": " + what + ": " + std::strerror(errno);
+}
+
+void RunTrace::Flush() {
+    if (out_ && Ok() && std::fflush(out_) != 0) Failed("writing the trace failed");
+}
+
+bool RunTrace::Close() {
+    if (!out_) return Ok();
+    Flush();
+    if (std::fclose(out_) != 0) Failed("closing the trace failed");
+    out_ = nullptr;
+    return Ok();
+}
+
+void RunTrace::Write(long long frame, const GameView::Snapshot& s, double frameMs) {
+    if (!out_ || !Ok()) return;
     nlohmann::ordered_json line = {
         {"frame", frame},
         {"time", s.gameTime},
+        {"frame_ms", frameMs},
         {"GAME_IS_READY", s.gameIsReady},
         {"IS_PLAYING", s.isPlaying},
         {"IS_GOALED", s.isGoaled},
@@ -43,7 +84,8 @@ void RunTrace::Write(long long frame, const GameView::Snapshot& s) {
     line["screen"] = {s.screenSize.x, s.screenSize.y};
     line["safe_area"] = rect(s.safeArea);
     line["ui_bounds"] = s.uiBounds ? rect(*s.uiBounds) : nlohmann::ordered_json(nullptr);
-    out_ << line.dump() << '\n';
+    const std::string text = line.dump() + '\n';
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) Failed("writing the trace failed");
 }
 
 }  // namespace app

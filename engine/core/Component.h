@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -70,8 +70,10 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class SequenceScheduler;
     friend class World;
     friend struct ComponentType;
+    friend class ComponentClass;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
     enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
@@ -87,6 +89,7 @@ private:
     std::vector<NamedSequence, BlockRecycler::Allocator<NamedSequence>> namedSequences_;  // recycled like the component
     int runningSequences_ = 0;
     std::uint8_t unusedHooks_ = 0;
+    std::uint16_t classIndex_ = 0;  // its class's number when MakeComponent made it (ComponentClass)
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/TagIndex.h"
 #include "engine/core/Transform.h"
@@ -41,7 +42,7 @@ public:
     // OnCreate and OnActivate before this returns.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(AddComponent(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
     // Room for `count` components in all, so adding them one by one does not regrow the list.
@@ -51,7 +52,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (auto* found = ComponentClass::As<T>(c.get())) return found;
         return nullptr;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -93,7 +94,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            if (auto* match = ComponentClass::As<T>(c.get())) found.push_back(match);
         for (const Transform* child : transform_.GetChildren())
             child->GetSceneObject().CollectInChildren<T>(found, includeInactive);
     }

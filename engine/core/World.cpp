@@ -4,10 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/core/Log.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/rx/ApplicationPause.h"
-#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -52,9 +48,7 @@ World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_
 }
 
 World::~World() {
-    for (auto& s : sequences_)
-        if (s.handle) s.handle.destroy();
-    sequences_.clear();
+    sequences_.Clear();
     // Components may reach the world while they go; keep it current until the end.
     objects_.clear();
     dormant_.clear();
@@ -237,14 +231,6 @@ void World::SetPaused(bool paused) {
     pauseValue_ = paused;
 }
 
-void World::LoadScene(std::string name) { requestedScene_ = std::move(name); }
-
-bool World::LoadSceneNow(const std::string& name) {
-    UnloadSceneObjects();
-    activeScene_ = name;
-    return SceneLoader::Instantiate(*this, name);
-}
-
 void World::UnloadSceneObjects() {
     std::vector<SceneObject*> roots;
     for (const auto& object : objects_)
@@ -273,65 +259,20 @@ void World::FixedSteps(float dt) {
         ++steps;
         // What a contact created in the last step starts before its first step or contact.
         if (steps > 1) RunPendingStarts();
-        // A step's saves (a crowd dying on a saw, one write each) are one commit when it ends.
-        const Preferences::SaveBatch save;
         inFixedStep_ = true;
+        RunSystems(systems_, &WorldSystem::FixedStepBegin);
         RunHook(fixedSteppers_, &Component::OnFixedStep, Component::kFixedStepHook);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
+        RunSystems(systems_, &WorldSystem::FixedStepEnd);
         inFixedStep_ = false;
     }
     // A frame too long for the steps drops its backlog instead of carrying it into the next frame.
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::fmod(accumulator_, kFixedDelta);
 }
 
-void World::AddSequence(Component& owner, Sequence::Handle handle) {
-    ++owner.runningSequences_;
-    sequences_.push_back({&owner, handle});
-}
+void World::AddSequence(Component& owner, Sequence::Handle handle) { sequences_.Add(owner, handle); }
 
-void World::StopSequences(Component& owner) {
-    for (auto& s : sequences_) {
-        if (s.owner != &owner || s.stopped) continue;
-        s.stopped = true;
-        --owner.runningSequences_;
-        // A sequence that stops itself is destroyed once it suspends.
-        if (!s.handle.promise().running) {
-            s.handle.destroy();
-            s.handle = {};
-        } else {
-            s.handle.promise().stopRequested = true;
-        }
-    }
-}
-
-void World::ResumeSequences() {
-    const long long frame = frameCount_;
-    const std::size_t count = sequences_.size();  // those started now wait for the next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        if (sequences_[i].stopped) continue;
-        Sequence::Handle handle = sequences_[i].handle;
-        auto& promise = handle.promise();
-        using Wait = Sequence::promise_type::Wait;
-        const bool due = promise.waitFrame < frame &&
-                         (promise.wait == Wait::NextFrame ||
-                          (promise.wait == Wait::Seconds && time_ + 1e-9 >= promise.wakeTime));
-        if (!due) continue;
-        promise.running = true;
-        handle.resume();
-        promise.running = false;
-        RunningSequence& s = sequences_[i];  // the vector may have grown
-        if (promise.stopRequested) {
-            handle.destroy();
-            s.handle = {};
-        } else if (handle.done()) {
-            handle.destroy();
-            s.handle = {};
-            s.stopped = true;
-            --s.owner->runningSequences_;
-        }
-    }
-    std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
-}
+void World::StopSequences(Component& owner) { sequences_.Stop(owner); }
 
 void World::DestroyComponentNow(Component& component) {
     if (component.ended_) return;  // destroyed alone, then its object followed in the same frame
@@ -378,7 +319,7 @@ void World::DestroyPending() {
             componentDestroyQueue_.swap(comps);
         }
     }
-    std::erase_if(sequences_, [](const RunningSequence& s) { return s.stopped && !s.handle; });
+    sequences_.DropStopped();
     for (auto* list : {&components_, &fixedSteppers_, &updaters_, &afterUpdaters_})
         std::erase_if(*list, [](Component* c) { return c->IsDestroyPending(); });
     ++componentsGeneration_;
@@ -395,14 +336,14 @@ void World::Frame(float dt) {
     time_ += dt;
     ++frameCount_;
 
-    input_.BeginFrame();
+    RunSystems(systems_, &WorldSystem::FrameBegin);
     if (pauseRequested_) {
         pauseRequested_ = false;
         if (pauseValue_ != paused_) {
             paused_ = pauseValue_;
             for (std::size_t i = 0; i < components_.size(); ++i)
                 if (IsLive(*components_[i])) components_[i]->OnPause(paused_);
-            rx::ApplicationPause().OnNext(paused_);
+            RunSystems(systems_, &WorldSystem::Paused, paused_);
         }
     }
     RunPendingStarts();
@@ -410,17 +351,12 @@ void World::Frame(float dt) {
     RunSystems(systems_, &WorldSystem::UiEvents);
     RunPendingStarts();
     RunHook(updaters_, &Component::OnUpdate, Component::kUpdateHook);
-    ResumeSequences();
+    sequences_.Resume(frameCount_, time_);
     RunSystems(systems_, &WorldSystem::Animate, dt);
     RunHook(afterUpdaters_, &Component::OnAfterUpdate, Component::kAfterUpdateHook);
     RunSystems(systems_, &WorldSystem::Render);
     DestroyPending();
     RunSystems(systems_, &WorldSystem::FrameEnd);
-    if (!requestedScene_.empty()) {
-        std::string scene = std::move(requestedScene_);
-        requestedScene_.clear();
-        if (!LoadSceneNow(scene)) Log::Error("scene \"" + scene + "\" could not be loaded");
-    }
 }
 
 SceneObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }

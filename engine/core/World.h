@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/SequenceScheduler.h"
 #include "engine/core/TagIndex.h"
 #include "engine/core/WorldSystem.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -64,18 +65,17 @@ public:
     // Every live object, in creation order (root and children alike).
     std::vector<SceneObject*> AllObjects() const;
 
-    // One frame of the game: platform events, fixed steps, UI events, updates, sequences,
-    // tweens, after-updates, render, destructions, then a requested scene load.
+    // One frame of the game: the frame's input, fixed steps, UI events, updates, sequences,
+    // tweens, after-updates, render, destructions, then the end of frame (a scene load).
     void Frame(float dt);
-    // Delivered to every component's OnPause (and the pause stream) at the next frame's start.
+    // Delivered to every component's OnPause (and the systems) at the next frame's start.
     void SetPaused(bool paused);
 
-    // Deferred to the end of the frame: every object not kept alive goes, then the scene
-    // asset "Scenes/<name>" is instantiated.
-    void LoadScene(std::string name);
-    // Loads at once (start-up); false when the scene asset is missing or bad.
-    bool LoadSceneNow(const std::string& name);
-    const std::string& ActiveSceneName() const { return activeScene_; }
+    // Every root object not kept across scene loads goes at once, with its children.
+    void UnloadSceneObjects();
+    // Runs OnStart on the components waiting for it (a scene loaded at the end of a frame
+    // starts before that frame is drawn).
+    void RunPendingStarts();
 
     template <class T>
     T& GetSystem() {
@@ -94,8 +94,6 @@ public:
         return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
-    InputState& GetInput() { return input_; }
-
     // Clock (read through engine::Time).
     double GameTime() const { return time_; }
     float DeltaTime() const { return inFixedStep_ ? kFixedDelta : deltaTime_; }
@@ -111,12 +109,6 @@ public:
 
 private:
     friend class SceneObject;
-    struct RunningSequence {
-        Component* owner;
-        Sequence::Handle handle;
-        bool stopped = false;
-    };
-
     static bool IsLive(const Component& c);
     static std::size_t NextSystemSlot();
     template <class T>
@@ -142,19 +134,16 @@ private:
         if (list.generation == componentsGeneration_) return list.members;
         list.members.clear();
         for (Component* c : components_)
-            if (dynamic_cast<T*>(c)) list.members.push_back(c);
+            if (ComponentClass::IsA<T>(*c)) list.members.push_back(c);
         list.generation = componentsGeneration_;
         return list.members;
     }
-    void RunPendingStarts();
     // Calls `hook` on the started, live components of `list`; those that do not implement it leave.
     void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit);
     void FixedSteps(float dt);
-    void ResumeSequences();
     void DestroyPending();
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
-    void UnloadSceneObjects();
     void MarkDestroyed(SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -175,15 +164,12 @@ private:
     std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;
     TagIndex tags_;
-    std::vector<RunningSequence> sequences_;
+    SequenceScheduler sequences_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     // Systems by a number each system type draws once: components reach their systems on every
     // activation, and a type's name is slow to hash.
     std::vector<WorldSystem*> systemBySlot_;
-    InputState input_;
 
-    std::string activeScene_;
-    std::string requestedScene_;
     bool pauseRequested_ = false;
     bool pauseValue_ = false;
     bool paused_ = false;

@@ -75,14 +75,18 @@ Touch InputState::GetTouch(int index) const {
 }
 
 namespace Input {
-int TouchCount() { return World::Current().GetInput().TouchCount(); }
-Touch GetTouch(int index) { return World::Current().GetInput().GetTouch(index); }
-bool GetMouseButtonDown(int button) { return World::Current().GetInput().GetMouseButtonDown(button); }
-bool GetMouseButton(int button) { return World::Current().GetInput().GetMouseButton(button); }
-bool GetMouseButtonUp(int button) { return World::Current().GetInput().GetMouseButtonUp(button); }
-glm::vec2 MousePosition() { return World::Current().GetInput().MousePosition(); }
-bool GetKeyDown(const std::string& key) { return World::Current().GetInput().GetKeyDown(key); }
-glm::vec2 ScreenSize() { return World::Current().GetInput().ScreenSize(); }
+namespace {
+InputState& Current() { return World::Current().GetSystem<InputState>(); }
+}  // namespace
+
+int TouchCount() { return Current().TouchCount(); }
+Touch GetTouch(int index) { return Current().GetTouch(index); }
+bool GetMouseButtonDown(int button) { return Current().GetMouseButtonDown(button); }
+bool GetMouseButton(int button) { return Current().GetMouseButton(button); }
+bool GetMouseButtonUp(int button) { return Current().GetMouseButtonUp(button); }
+glm::vec2 MousePosition() { return Current().MousePosition(); }
+bool GetKeyDown(const std::string& key) { return Current().GetKeyDown(key); }
+glm::vec2 ScreenSize() { return Current().ScreenSize(); }
 }  // namespace Input
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/WorldSystem.h"
+
 namespace engine {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
@@ -26,11 +28,15 @@ struct ScreenInsets {
     bool operator==(const ScreenInsets&) const = default;
 };
 
-// The primary pointer (mouse button 0, or the first touch) and the keys of one frame.
-// The platform or a script reports raw events; BeginFrame turns them into this frame's
-// phases, so every reader in the frame sees the same state.
-class InputState {
+// The primary pointer (mouse button 0, or the first touch) and the keys of one frame, as a
+// system of the world: world.GetSystem<InputState>(). The platform or a script reports raw
+// events; BeginFrame turns them into this frame's phases at the frame's start, so every
+// reader in the frame sees the same state.
+class InputState final : public WorldSystem {
 public:
+    InputState() = default;
+    explicit InputState(World&) {}
+
     // Raw events, between frames.
     void PointerDown(glm::vec2 position);
     void PointerMove(glm::vec2 position);
@@ -43,6 +49,7 @@ public:
     void Script(TouchPhase phase, glm::vec2 position);
 
     void BeginFrame();
+    void FrameBegin() override { BeginFrame(); }
 
     int TouchCount() const { return touchActive_ ? 1 : 0; }
     Touch GetTouch(int index) const;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SimObject.h"
+#include "engine/physics/SimulationWorld.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ void Collider::PrepareStatic(std::uint64_t moveCounter) {
     syncedMove_ = moveCounter;
     const int layer = PhysicsWorld::LayerOf(GetSceneObject(), false);
     if (static_ && !ShapeChanged(moved) && layer == static_->layer) {
-        if (moved) static_->object->setWorldTransform(WorldPose(own) * static_->offset);
+        if (moved) physics_->dynamics_->MoveStatic(*static_->object, WorldPose(own) * static_->offset);
         return;
     }
     static_.reset();  // a new shape keeps the collider's pairs: they go on or end as usual

@@ -19,6 +19,10 @@ constexpr int kInsertsPerBalance = 256;
 // The rebuild splits down to groups this small; Bullet's default of 128 pairs up each group by
 // trying every pair, which costs more than the chain it replaces.
 constexpr int kSplitDownTo = 4;
+// A moving box lists the static leaves this many of its moves ahead (a falling human's 0.45 units
+// a step), and a jump longer than kLongestMove (code placing it) reaches no further than that.
+constexpr btScalar kMovesAhead = 6;
+constexpr btScalar kLongestMove = 1;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
 
@@ -58,7 +62,13 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
         insertsSinceBalance_[proxy->tree] = 0;
     }
     NoteOccupancy(proxy->tree);
-    AddPairs(*proxy);
+    if (IsStaticTree(proxy->tree)) {
+        ++staticsVersion_;
+    } else {
+        proxy->listerIndex = listers_.size();
+        listers_.push_back(proxy);
+    }
+    AddPairs(*proxy, btVector3(0, 0, 0));
     return proxy;
 }
 
@@ -66,6 +76,13 @@ void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispat
     auto* proxy = static_cast<Proxy*>(base);
     trees_[proxy->tree].remove(proxy->leaf);
     NoteOccupancy(proxy->tree);
+    if (IsStaticTree(proxy->tree)) {
+        ++staticsVersion_;
+    } else {
+        listers_[proxy->listerIndex] = listers_.back();
+        listers_[proxy->listerIndex]->listerIndex = proxy->listerIndex;
+        listers_.pop_back();
+    }
     pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
     delete proxy;
 }
@@ -73,6 +90,7 @@ void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispat
 void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* /*dispatcher*/) {
     auto* proxy = static_cast<Proxy*>(base);
+    const btVector3 move = aabbMin - proxy->m_aabbMin;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
@@ -82,7 +100,8 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     leaf.volume = volume;
     Enclose(leaf);
     loose_ |= std::uint64_t{1} << proxy->tree;
-    AddPairs(*proxy);
+    if (IsStaticTree(proxy->tree)) Unlist(leaf);
+    AddPairs(*proxy, move);
     pairsMayEnd_ = true;
 }
 
@@ -117,13 +136,50 @@ bool LayerBroadphase::MayTouch(const Proxy& proxy, int tree) const {
     return filter_.Collides(LayerOfTree(proxy.tree), LayerOfTree(tree));
 }
 
-void LayerBroadphase::AddPairs(Proxy& proxy) {
+void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
     if (proxy.m_collisionFilterMask & kEmptyProxy) return;  // touches nothing
+    const btDbvtVolume& box = proxy.leaf->volume;
     LeafVisitor pairUp([this, &proxy](btBroadphaseProxy* other) {
         if (other != &proxy) pairs_.addOverlappingPair(&proxy, other);
     });
+    const bool listed = proxy.staticsVersion == staticsVersion_ && proxy.reach.Contain(box);
+    if (!IsStaticTree(proxy.tree) && !listed) ListNearStatics(proxy, move);
+    // Tree by tree in the order of the full search; the listed leaves keep its order.
+    std::size_t next = 0;
     ForEachBit(occupied_, [&](int tree) {
-        if (MayTouch(proxy, tree)) trees_[tree].collideTV(trees_[tree].m_root, proxy.leaf->volume, pairUp);
+        if (!MayTouch(proxy, tree)) return;
+        if (IsStaticTree(tree) && !IsStaticTree(proxy.tree)) {
+            for (; next < proxy.nearStatics.size(); ++next) {
+                const btDbvtNode& leaf = *proxy.nearStatics[next];
+                if (static_cast<const Proxy*>(leaf.data)->tree != tree) break;
+                if (Intersect(leaf.volume, box)) pairUp.Process(&leaf);
+            }
+            return;
+        }
+        trees_[tree].collideTV(trees_[tree].m_root, box, pairUp);
+    });
+}
+
+void LayerBroadphase::Unlist(const btDbvtNode& moved) {
+    // A swinging hazard moves every step: only the lists whose reach it now enters start again.
+    for (Proxy* lister : listers_)
+        if (lister->staticsVersion == staticsVersion_ && Intersect(lister->reach, moved.volume)) lister->staticsVersion = 0;
+}
+
+void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
+    btVector3 ahead = move * kMovesAhead;
+    ahead.setMax(btVector3(-kLongestMove, -kLongestMove, -kLongestMove) * kMovesAhead);
+    ahead.setMin(btVector3(kLongestMove, kLongestMove, kLongestMove) * kMovesAhead);
+    proxy.reach = proxy.leaf->volume;
+    proxy.reach.Expand(btVector3(kMargin, kMargin, kMargin));
+    proxy.reach.SignedExpand(ahead);
+    proxy.staticsVersion = staticsVersion_;
+    proxy.nearStatics.clear();
+    LeafVisitor list([&proxy](btBroadphaseProxy* other) {
+        proxy.nearStatics.push_back(static_cast<Proxy*>(other)->leaf);
+    });
+    ForEachBit(occupied_, [&](int tree) {
+        if (IsStaticTree(tree) && MayTouch(proxy, tree)) trees_[tree].collideTV(trees_[tree].m_root, proxy.reach, list);
     });
 }
 

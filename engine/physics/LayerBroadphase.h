@@ -18,6 +18,10 @@ class LayerFilter;
 // broadphase; the filter still has the last word on every pair. A box that leaves its fattened
 // box stays where it is in its tree: its ancestors grow to hold it, and every few steps each tree
 // that moved is tightened again, so a crowd falling as one costs no tree rebuild per member.
+// A moving box looks for static partners among the static leaves near the way it goes, listed
+// once for a reach a few moves long instead of searched from the root every step (a static leaf
+// that moves into a reach, or any that comes or goes, has the list made again); the pairs it
+// makes, and their order, are those of the full search.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);
@@ -45,11 +49,22 @@ private:
         using btBroadphaseProxy::btBroadphaseProxy;
         btDbvtNode* leaf = nullptr;
         int tree = 0;
+        // The static leaves inside `reach`, as the full search visits them, while the static
+        // trees are as they were at `staticsVersion`.
+        std::vector<const btDbvtNode*> nearStatics;
+        btDbvtVolume reach;
+        std::uint64_t staticsVersion = 0;
+        std::size_t listerIndex = 0;  // a moving proxy's place in listers_
     };
     static constexpr int kTreeCount = 64;  // two per layer
 
-    // Pairs the proxy with what its box overlaps in the trees it may touch.
-    void AddPairs(Proxy& proxy);
+    // Pairs the proxy with what its box overlaps in the trees it may touch; `move` is its box's
+    // last move.
+    void AddPairs(Proxy& proxy, const btVector3& move);
+    // Lists the static leaves the proxy may touch inside a reach along `move`.
+    void ListNearStatics(Proxy& proxy, const btVector3& move);
+    // A static leaf moved: the lists whose reach it enters are listed again.
+    void Unlist(const btDbvtNode& moved);
     bool MayTouch(const Proxy& proxy, int tree) const;
     void NoteOccupancy(int tree);
     // The ancestors of `leaf` grow until they hold its box.
@@ -66,6 +81,9 @@ private:
     std::array<int, kTreeCount> insertsSinceBalance_{};
     std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
+    // Grows when a static leaf comes or goes (the tree changes shape): every list starts again.
+    std::uint64_t staticsVersion_ = 1;
+    std::vector<Proxy*> listers_;  // the moving proxies, which keep lists
     bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
 };
 

@@ -35,7 +35,7 @@ void ForActivatedColliders(const SceneObject& object, const F& f) {
     if (!object.IsActiveInHierarchy()) return;
     for (const auto& component : object.GetComponents())
         if (component->IsActivated())
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) f(*collider);
+            if (auto* collider = ComponentClass::As<Collider>(component.get())) f(*collider);
     for (const Transform* child : object.GetTransform().GetChildren()) ForActivatedColliders(child->GetSceneObject(), f);
 }
 
@@ -87,12 +87,13 @@ void PhysicsWorld::RefreshProxies() {
     broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
     // Pairs that are now allowed are found again once the proxies are new.
     auto& objects = dynamics_->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
+    for (int i = 0; i < objects.size(); ++i) dynamics_->RefreshProxy(*objects[i]);
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
     if (refreshProxies_) RefreshProxies();
     const std::uint64_t moves = Transform::MoveCounter();
+    steppedBodies_ += bodies_.size();
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
     // Bullet's step of an empty simulation still runs its islands and solver: skip it.
@@ -108,6 +109,8 @@ void PhysicsWorld::Insert(SimObject& object) {
     object.world = dynamics_.get();
     if (auto* rigid = btRigidBody::upcast(object.object.get()))
         dynamics_->addRigidBody(rigid, object.layer, object.ProxyFlags());
+    else if (!object.body)
+        dynamics_->AddStatic(*object.object, object.layer, object.ProxyFlags());
     else
         dynamics_->addCollisionObject(object.object.get(), object.layer, object.ProxyFlags());
 }
@@ -121,7 +124,7 @@ void PhysicsWorld::Retire(Collider& collider) {
 PhysicsBody* PhysicsWorld::NearestBody(const Collider& collider) {
     for (const Transform* t = &collider.GetTransform(); t; t = t->GetParent())
         for (const auto& component : t->GetSceneObject().GetComponents())
-            if (auto* body = dynamic_cast<PhysicsBody*>(component.get()); body && body->physics_) return body;
+            if (auto* body = ComponentClass::As<PhysicsBody>(component.get()); body && body->physics_) return body;
     return nullptr;
 }
 

@@ -44,6 +44,8 @@ public:
     bool GetLayerCollision(int a, int b) const;
 
     void PhysicsStep(float dt) override;
+    // Bodies moved so far, summed over the steps: the work a step's cost is measured against.
+    std::uint64_t SteppedBodies() const { return steppedBodies_; }
 
 private:
     friend class PhysicsBody;
@@ -80,6 +82,7 @@ private:
     std::vector<Collider*> statics_;
     glm::vec3 gravity_ = kDefaultGravity;
     std::uint32_t nextSimId_ = 0;
+    std::uint64_t steppedBodies_ = 0;
     bool refreshProxies_ = false;
 };
 

@@ -3,11 +3,28 @@
 namespace engine {
 namespace {
 constexpr int kMovedByEngine = 1;
+constexpr int kStatic = 2;
 // Bullet's own limit: a moving box larger than this means the object went astray.
 constexpr btScalar kLargestMovingBox2 = 1e12f;
 }  // namespace
 
 void SimulationWorld::SetMovedByEngine(btCollisionObject& object) { object.setUserIndex(kMovedByEngine); }
+
+void SimulationWorld::AddStatic(btCollisionObject& object, int group, int flags) {
+    object.setUserIndex(kStatic);
+    addCollisionObject(&object, group, flags);
+    updateSingleAabb(&object);
+}
+
+void SimulationWorld::MoveStatic(btCollisionObject& object, const btTransform& pose) {
+    object.setWorldTransform(pose);
+    updateSingleAabb(&object);
+}
+
+void SimulationWorld::RefreshProxy(btCollisionObject& object) {
+    refreshBroadphaseProxy(&object);
+    if (object.getUserIndex() == kStatic) updateSingleAabb(&object);
+}
 
 void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& from, const btTransform& to) {
     const btCollisionShape& shape = *object.getCollisionShape();
@@ -29,7 +46,7 @@ void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& 
 void SimulationWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        if (object->getUserIndex() != kMovedByEngine) updateSingleAabb(object);
+        if (object->getUserIndex() != kMovedByEngine && object->getUserIndex() != kStatic) updateSingleAabb(object);
     }
 }
 

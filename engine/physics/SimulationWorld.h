@@ -5,13 +5,19 @@ namespace engine {
 
 // Bullet's dynamics world, except for the objects the engine moves itself (bodies of triggers
 // only): Bullet leaves their boxes alone, and the engine sets each one before the step to where
-// the object is and where the step takes it, as Bullet boxes a rigid body it moves.
+// the object is and where the step takes it, as Bullet boxes a rigid body it moves. Nor does it
+// box a static collider every step: its box changes only when code moves it, and is set then.
 class SimulationWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     // Marks the object as moved by the engine (its user index).
     static void SetMovedByEngine(btCollisionObject& object);
+    // Adds a static collider's object, boxed as Bullet boxes it each step; MoveStatic boxes it anew.
+    void AddStatic(btCollisionObject& object, int group, int flags);
+    void MoveStatic(btCollisionObject& object, const btTransform& pose);
+    // A new broadphase proxy for the object, boxed as before.
+    void RefreshProxy(btCollisionObject& object);
     // The box of a step from `from` to `to`, widened by the contact threshold.
     void SetSweptBox(btCollisionObject& object, const btTransform& from, const btTransform& to);
 

@@ -16,11 +16,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMemory = ":memory:";
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
-constexpr const char* kSmallJournal = "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=32768";
 // A database may live in several files (WAL, shared memory, rollback journal); they move together.
 constexpr std::array<std::string_view, 4> kCompanionSuffixes = {"", "-wal", "-shm", "-journal"};
 
-enum class Verdict { Usable, Damaged, Unavailable };
+enum class Verdict { Usable, Damaged, HeldByAnother, Unavailable };
 
 struct Inspection {
     Verdict verdict;
@@ -29,12 +28,19 @@ struct Inspection {
 
 const Inspection kUsable{Verdict::Usable, {}};
 
-// Not a database, or a corrupt one, is damaged; anything else (locked, no access) is not the file's fault.
+// Not a database, or a corrupt one, is damaged; a lock is another process's; anything else (no
+// access, no room) is not the file's fault.
 Inspection Failure(sqlite3* db) {
-    const int code = sqlite3_errcode(db);
-    const bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    return {damaged ? Verdict::Damaged : Verdict::Unavailable, sqlite3_errmsg(db)};
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {Verdict::Damaged, sqlite3_errmsg(db)};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Verdict::HeldByAnother, sqlite3_errmsg(db)};
+    default: return {Verdict::Unavailable, sqlite3_errmsg(db)};
+    }
 }
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Runs a query and puts the first column of its first row, if any, into `text`.
 Inspection QueryText(sqlite3* db, const char* sql, std::string& text) {
@@ -87,28 +93,27 @@ Inspection Inspect(sqlite3* db) {
 // Nothing is written before the file has passed the inspection.
 Inspection PrepareStore(sqlite3* db, bool inMemory) {
     sqlite3_busy_timeout(db, 2000);
+    if (!inMemory) {
+        // Entries are small: with 1 KB pages a commit appends a quarter of what 4 KB pages would
+        // (it only takes effect on a new file). The game is the file's only user: holding its
+        // lock from the very first read, the inspection, means no shared-memory file is ever
+        // made beside the log, a second copy of the game learns at once that the profile is
+        // taken, and every commit is cheaper. A crash still leaves every commit in the log,
+        // replayed at the next open.
+        if (!Exec(db, "PRAGMA page_size=1024") || !Exec(db, "PRAGMA locking_mode=EXCLUSIVE")) return Failure(db);
+    }
     if (auto inspection = Inspect(db); inspection.verdict != Verdict::Usable) return inspection;
     if (!inMemory) {
-        // Entries are small: with 1 KB pages a commit appends a quarter of what 4 KB pages would.
-        // It only takes effect on a new file.
-        if (sqlite3_exec(db, "PRAGMA page_size=1024", nullptr, nullptr, nullptr) != SQLITE_OK) return Failure(db);
-        // The game is the file's only user: holding its lock from the first read spares every
-        // commit the shared-memory index and its locks, and halves a commit's cost. A crash
-        // still leaves every commit in the journal, replayed at the next open.
-        if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Failure(db);
         std::string journal;
         if (auto failed = QueryText(db, "PRAGMA journal_mode=WAL", journal); failed.verdict != Verdict::Usable)
             return failed;
         if (journal != "wal") return {Verdict::Unavailable, "it cannot use the WAL journal (got \"" + journal + "\")"};
-        // The entries take a few pages: fold the log back early and truncate it after, so a
-        // nearly full disk still takes the saves.
-        if (sqlite3_exec(db, kSmallJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return Failure(db);
+        // The log is folded back where a stall is not seen (a pause, the home screen), never
+        // inside a save: see SqlitePreferences::Checkpoint.
+        if (!Exec(db, "PRAGMA wal_autocheckpoint=0")) return Failure(db);
     }
     // NORMAL: in WAL mode a commit survives a crash of the game; only a power cut may undo the last ones.
-    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Failure(db);
+    if (!Exec(db, "PRAGMA synchronous=NORMAL") || !Exec(db, kCreateTable)) return Failure(db);
     return kUsable;
 }
 
@@ -127,13 +132,18 @@ Opened InMemory(std::string name) {
         Log::Error("Could not start in-memory preferences: " + failed.problem);
         db.reset();
     }
-    return {std::move(db), std::move(name)};
+    return {std::move(db), std::move(name), {}};
 }
 
 Opened StandIn(const std::string& name, const std::string& problem) {
     Log::Error("Preferences " + name + ": " + problem +
                "; the file is left as it is and this session's preferences stay in memory");
     return InMemory(name + " (in memory)");
+}
+
+// Another process has the store: nothing stands in for it, the caller decides what to do.
+Opened Held(const std::string& name, const std::string& problem) {
+    return {Sqlite::Database(), name, name + " is in use by another copy of the game (" + problem + ")"};
 }
 
 std::string UtcStamp() {
@@ -185,6 +195,23 @@ void MakePrivate(const fs::path& file) {
             fs::permissions(companion, fs::perms::owner_read | fs::perms::owner_write, ignored);
 }
 
+// Every commit in the store file itself, the log emptied and removed: the store then moves as
+// one file, and a kill between two renames cannot part a store from its last commits.
+Inspection FoldLogIn(const fs::path& file) {
+    Sqlite::Database db;
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    if (!raw) return {Verdict::Unavailable, "out of memory"};
+    if (opened != SQLITE_OK) return Failure(raw);
+    sqlite3_busy_timeout(raw, 2000);
+    // Exclusive from the first read, so the fold makes no shared-memory file of its own.
+    if (!Exec(raw, "PRAGMA locking_mode=EXCLUSIVE") || !Exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)") ||
+        !Exec(raw, "PRAGMA journal_mode=DELETE"))
+        return Failure(raw);
+    return kUsable;
+}
+
 Opened OpenFile(const fs::path& file) {
     const std::string name = file.string();
     std::error_code error;
@@ -194,6 +221,7 @@ Opened OpenFile(const fs::path& file) {
 
     Sqlite::Database db;
     Inspection inspection = OpenStore(name, db);
+    if (inspection.verdict == Verdict::HeldByAnother) return Held(name, inspection.problem);
     if (inspection.verdict == Verdict::Damaged) {
         db.reset();
         const fs::path aside = FreeAsideName(file, "bad");
@@ -205,7 +233,8 @@ Opened OpenFile(const fs::path& file) {
         MakePrivate(file);
         inspection = OpenStore(name, db);
     }
-    if (inspection.verdict == Verdict::Usable) return {std::move(db), name};
+    if (inspection.verdict == Verdict::Usable) return {std::move(db), name, {}};
+    if (inspection.verdict == Verdict::HeldByAnother) return Held(name, inspection.problem);
     return StandIn(name, "could not open it: " + inspection.problem);
 }
 }  // namespace
@@ -213,6 +242,14 @@ Opened OpenFile(const fs::path& file) {
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view label,
                                                std::string& error) {
     if (!Exists(file)) return std::nullopt;
+    // A store another copy of the game holds stays; one too broken to fold moves as it is.
+    if (const Inspection folded = FoldLogIn(file); folded.verdict == Verdict::HeldByAnother) {
+        error = "another copy of the game holds it (" + folded.problem + ")";
+        return std::nullopt;
+    } else if (folded.verdict != Verdict::Usable) {
+        Log::Warning("Preferences " + file.string() + ": its log could not be folded into it before it is moved: " +
+                     folded.problem);
+    }
     const fs::path aside = FreeAsideName(file, label);
     std::error_code code;
     if (!SetAside(file, aside, code)) {

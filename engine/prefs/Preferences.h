@@ -18,6 +18,9 @@ public:
     // store is renamed aside (file + ".bad-<UTC time>"), reported, and an empty store starts.
     // An empty path gives an in-memory store.
     static std::unique_ptr<Preferences> Open(const std::filesystem::path& file);
+    // As Open, but a store that another process holds (a second copy of the game) is not
+    // opened: null, and `heldByAnother` says so.
+    static std::unique_ptr<Preferences> OpenOwn(const std::filesystem::path& file, std::string& heldByAnother);
     // The player's store: prefs.sqlite3 in the data folder.
     static std::filesystem::path DefaultFile();
 
@@ -36,6 +39,14 @@ public:
     // Inside a SaveBatch on this store it only notes that a save is due.
     bool Save();
 
+    // Folds the write-ahead log back into the store file and syncs it, retrying a save that
+    // failed first. A sync stalls on a phone's flash, so no save does this: the game calls it
+    // where a stall is not seen (a pause, the home screen). False (and reported) when it failed.
+    virtual bool Checkpoint() { return true; }
+    // How many saves could not be written since the store opened (a full disk): their changes
+    // are kept in memory and go with the next save that can be written; the game tells the player.
+    virtual int FailedSaves() const { return 0; }
+
     // Saves asked for while a batch is open are made once, when the outermost batch on the
     // store closes: a burst of writes in one handler (a gate adding thousands of humans) is
     // one commit instead of one per write. Batches nest.
@@ -51,7 +62,8 @@ public:
     };
 
     // The store the running game uses. Until one is installed, an in-memory store;
-    // installing null brings back a fresh in-memory store. Main thread only.
+    // installing null brings back a fresh in-memory store. The installed store is checkpointed
+    // whenever the application pauses. Main thread only.
     static Preferences& Current();
     static void Install(std::unique_ptr<Preferences> store);
 

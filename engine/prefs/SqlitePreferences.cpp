@@ -68,7 +68,28 @@ SqlitePreferences::SqlitePreferences(Sqlite::Database database, std::string stor
     if (!begin || !commit || !rollback || !upsert || !erase)
         Log::Error("Preferences " + name + ": cannot prepare saving: " + sqlite3_errmsg(db.get()) +
                    "; changes will not be saved");
+    sqlite3_wal_hook(db.get(), OnLogCommit, this);
     Load();
+}
+
+int SqlitePreferences::OnLogCommit(void* store, sqlite3*, const char*, int pages) {
+    static_cast<SqlitePreferences*>(store)->logPages = pages;
+    return SQLITE_OK;
+}
+
+bool SqlitePreferences::Checkpoint() {
+    if (!db) return true;
+    if (!Commit()) return false;
+    if (logPages == 0) return true;
+    // TRUNCATE: the log file is left empty, so the store at rest takes only its own pages.
+    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("Preferences " + name + ": folding the log into the store failed: " + sqlite3_errmsg(db.get()) +
+                   "; the log keeps every save and the next pause tries again");
+        return false;
+    }
+    ++checkpoints;
+    logPages = 0;
+    return true;
 }
 
 // A row we cannot read is reported and skipped; it stays in the file until its key is written.
@@ -150,9 +171,12 @@ std::vector<std::string> SqlitePreferences::Keys() const {
     return keys;
 }
 
+// Said once: a nearly full disk fails saves on and off until room is made, and the game shows
+// the player a banner while they fail.
 bool SqlitePreferences::SaveFailed(std::string_view step) {
-    Log::Error("Preferences " + name + ": saving failed at " + std::string(step) + ": " + sqlite3_errmsg(db.get()) +
-               "; " + std::to_string(pending.size()) + " changed keys are kept for the next save");
+    if (failedSaves++ == 0)
+        Log::Error("Preferences " + name + ": saving failed at " + std::string(step) + ": " + sqlite3_errmsg(db.get()) +
+                   "; the changes are kept and every later save tries again");
     if (!sqlite3_get_autocommit(db.get())) Sqlite::Run(rollback.get());
     return false;
 }
@@ -160,8 +184,7 @@ bool SqlitePreferences::SaveFailed(std::string_view step) {
 bool SqlitePreferences::Commit() {
     if (pending.empty()) return true;
     if (!upsert || !erase || !begin || !commit || !rollback) {
-        Log::Error("Preferences " + name + ": cannot save, " + std::to_string(pending.size()) +
-                   " changed keys stay in memory only");
+        if (failedSaves++ == 0) Log::Error("Preferences " + name + ": cannot save, the changes stay in memory only");
         return false;
     }
     if (!Sqlite::Run(begin.get())) return SaveFailed("the start of the transaction");
@@ -173,7 +196,8 @@ bool SqlitePreferences::Commit() {
         if (!entry->second.value) entries.erase(entry);
     }
     pending.clear();
-    return true;
+    // A run that never pauses still keeps the log within bounds.
+    return logPages <= kMostLogPages || Checkpoint();
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 
 namespace engine::rx {
 
-// The process-wide stream of application pause (true) and resume (false) events,
-// fed by the world's frame loop.
+// The process-wide stream of application pause (true) and resume (false) events, fed by the
+// frame loop of each world it is reached in.
 Subject<bool>& ApplicationPause();
 
 }  // namespace engine::rx

@@ -32,10 +32,13 @@ class ShadowSurfaces {
 public:
     // Above this height over the surface below it, a caster has no shadow.
     static constexpr float kFadeHeight = 18.0f;
+    // At the fade height a shadow is this much wider than right on its surface.
+    static constexpr float kSpread = 0.6f;
 
     void Clear() { surfaces_.clear(); }
     void Add(const ShadowSurface& surface) { surfaces_.push_back(surface); }
     bool Empty() const { return surfaces_.empty(); }
+    const std::vector<ShadowSurface>& All() const { return surfaces_; }
 
     // The highest surface at or below `point` whose extent holds it.
     const ShadowSurface* Below(glm::vec3 point) const;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     void Register(std::string name) {
         ComponentType type;
         type.name = std::move(name);
-        type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        type.create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
         if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) {
             FieldList<T> list;
             T::Fields(list);

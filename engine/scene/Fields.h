@@ -1,9 +1,11 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -249,12 +251,26 @@ private:
     std::string name_;
 };
 
+// The values a whole-number field can take: a file's value outside them is refused, so the
+// component's arithmetic never starts near the type's end.
+template <std::integral V>
+struct Range {
+    V lowest;
+    V highest;
+};
+
 template <class C, class V>
 class MemberField final : public FieldInfo {
 public:
     MemberField(std::string name, V C::*member) : FieldInfo(std::move(name)), member_(member) {}
+    MemberField(std::string name, V C::*member, Range<std::int64_t> range)
+        : FieldInfo(std::move(name)), member_(member), range_(range) {}
     bool Read(Component& target, const Json& value, LoadContext& context, std::string& expected) const override {
-        return FieldCodec<V>::Read(value, static_cast<C&>(target).*member_, context, expected);
+        V& field = static_cast<C&>(target).*member_;
+        if constexpr (std::is_integral_v<V>) {
+            if (range_) return ReadInRange(value, field, context, expected);
+        }
+        return FieldCodec<V>::Read(value, field, context, expected);
     }
     Json Write(const Component& source, const SaveContext& context) const override {
         return FieldCodec<V>::Write(static_cast<const C&>(source).*member_, context);
@@ -264,7 +280,18 @@ public:
     }
 
 private:
+    bool ReadInRange(const Json& value, V& field, LoadContext& context, std::string& expected) const {
+        V read{};
+        const bool fits = FieldCodec<V>::Read(value, read, context, expected) &&
+                          static_cast<std::int64_t>(read) >= range_->lowest &&
+                          static_cast<std::int64_t>(read) <= range_->highest;
+        expected = "a whole number from " + std::to_string(range_->lowest) + " to " + std::to_string(range_->highest);
+        if (fits) field = read;
+        return fits;
+    }
+
     V C::*member_;
+    std::optional<Range<std::int64_t>> range_;  // only whole-number fields have one
 };
 
 // The one description of a component's serialized fields: a type's static
@@ -276,6 +303,13 @@ public:
         requires std::is_base_of_v<Owner, C>
     void Add(std::string name, V Owner::*member) {
         fields_.push_back(std::make_shared<MemberField<Owner, V>>(std::move(name), member));
+    }
+    // A whole-number field that takes only the values of `range`.
+    template <std::integral V, class Owner>
+        requires std::is_base_of_v<Owner, C> && (sizeof(V) < sizeof(std::int64_t) || std::is_signed_v<V>)
+    void Add(std::string name, V Owner::*member, Range<V> range) {
+        fields_.push_back(std::make_shared<MemberField<Owner, V>>(std::move(name), member,
+                                                                  Range<std::int64_t>{range.lowest, range.highest}));
     }
     // Takes over the fields of a base component type.
     template <class Base>

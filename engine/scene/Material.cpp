@@ -13,12 +13,26 @@ std::shared_ptr<const Material> Material::Default() {
     return material;
 }
 
-std::shared_ptr<const Material> Material::Load(std::string_view path) {
-    static std::unordered_map<std::string, std::shared_ptr<const Material>> cache;
+namespace {
+// Held writable, handed out read-only: only a restyle changes a loaded material.
+std::shared_ptr<Material> LoadShared(std::string_view path);
+}  // namespace
+
+std::shared_ptr<const Material> Material::Load(std::string_view path) { return LoadShared(path); }
+
+void Material::Restyle(std::string_view path, const glm::vec4& color, float emission) {
+    const auto material = LoadShared(path);
+    material->color = color;
+    material->emission = emission;
+}
+
+namespace {
+std::shared_ptr<Material> LoadShared(std::string_view path) {
+    static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
     const std::string key(path);
     if (auto found = cache.find(key); found != cache.end()) return found->second;
 
-    auto material = std::make_shared<Material>(*Default());
+    auto material = std::make_shared<Material>(*Material::Default());
     material->path = key;
     auto file = Resources::Locate(path, ".json");
     auto text = file ? Resources::ReadText(*file) : std::nullopt;
@@ -46,6 +60,7 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
     }
     return cache.emplace(key, std::move(material)).first->second;
 }
+}  // namespace
 
 bool FieldCodec<MaterialRef>::Read(const Json& j, MaterialRef& out, LoadContext&, std::string& expected) {
     expected = "the path of a material asset, or null";

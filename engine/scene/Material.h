@@ -21,6 +21,9 @@ struct Material {
     // a plain grey material, so nothing downstream sees null.
     static std::shared_ptr<const Material> Load(std::string_view path);
     static std::shared_ptr<const Material> Default();
+    // Gives the shared material of `path` a new colour and glow for everything that draws with
+    // it, now and later (a level's colour theme); the file itself stays as it is.
+    static void Restyle(std::string_view path, const glm::vec4& color, float emission);
 };
 
 using MaterialRef = std::shared_ptr<const Material>;

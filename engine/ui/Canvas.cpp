@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiEvents.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Rect SafeScreenRect(glm::vec2 screenSize, const ScreenInsets& insets) {
 
 namespace {
 Rect SafeRect(const Canvas& canvas) {
-    const InputState& input = canvas.GetSceneObject().GetWorld().GetInput();
+    const InputState& input = canvas.GetSceneObject().GetWorld().GetSystem<InputState>();
     return SafeScreenRect(input.ScreenSize(), input.SafeInsets());
 }
 }  // namespace
@@ -36,7 +37,7 @@ Rect Canvas::UnitRect() const {
 }
 
 Rect Canvas::ScreenUnitRect() const {
-    const glm::vec2 screen = GetSceneObject().GetWorld().GetInput().ScreenSize();
+    const glm::vec2 screen = GetSceneObject().GetWorld().GetSystem<InputState>().ScreenSize();
     return {glm::vec2(0.0f), glm::max(screen, glm::vec2(0.0f)) / ScaleFactor()};
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -51,7 +52,9 @@ const Graphic* UiEvents::Raycast(glm::vec2 screenPoint) const {
     return nullptr;
 }
 
-bool UiEvents::PointerOverUi() const { return Raycast(world_.GetInput().MousePosition()) != nullptr; }
+bool UiEvents::PointerOverUi() const {
+    return Raycast(world_.GetSystem<InputState>().MousePosition()) != nullptr;
+}
 
 bool UiEvents::IsPointerOverGameObject() {
     World* world = World::CurrentOrNull();
@@ -66,7 +69,7 @@ void UiEvents::AddCanvas(Canvas& canvas) {
 void UiEvents::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 void UiEvents::DeliverPointerEvents() {
-    const InputState& input = world_.GetInput();
+    const InputState& input = world_.GetSystem<InputState>();
     const glm::vec2 position = input.MousePosition();
     if (input.GetMouseButtonDown(0)) Press(position);
     if (input.GetMouseButtonUp(0)) Release(position, input.GetTouch(0).phase == TouchPhase::Canceled);

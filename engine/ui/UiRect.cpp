@@ -5,13 +5,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 // Outside any canvas there is nothing to lay out against: the whole screen.
 UiFrame ScreenFrame(const SceneObject& object) {
-    return {{glm::vec2(0.0f), object.GetWorld().GetInput().ScreenSize()}, Mapping2D{}};
+    return {{glm::vec2(0.0f), object.GetWorld().GetSystem<InputState>().ScreenSize()}, Mapping2D{}};
 }
 
 UiFrame CanvasFrame(const Canvas& canvas) {

@@ -16,6 +16,9 @@ enum class CalculateGateKind { Multiplication, Division, Addition, Subtraction }
 class CalculateGateController : public engine::Component {
 public:
     static constexpr float GATE_SHRINK_TIME = 0.1f;
+    // The largest number a stage may put on a gate, either sign: the crowd arithmetic on it
+    // stays far from the int's end.
+    static constexpr std::int32_t MAX_GATE_NUMBER = 1'000'000;
 
     engine::Ref<engine::SceneObject> gateGameObject;  // its first renderer gets the gate's material
     engine::Ref<engine::RichText> HpTextTop;
@@ -33,9 +36,12 @@ public:
         f.Add("gateGameObject", &CalculateGateController::gateGameObject);
         f.Add("HpTextTop", &CalculateGateController::HpTextTop);
         f.Add("GateGameObject", &CalculateGateController::GateGameObject);
-        f.Add("AdditionGateNumber", &CalculateGateController::AdditionGateNumber);
-        f.Add("MultiplicationGateNumber", &CalculateGateController::MultiplicationGateNumber);
-        f.Add("DivisionGateNumber", &CalculateGateController::DivisionGateNumber);
+        using Numbers = engine::Range<std::int32_t>;
+        f.Add("AdditionGateNumber", &CalculateGateController::AdditionGateNumber,
+              Numbers{-MAX_GATE_NUMBER, MAX_GATE_NUMBER});
+        f.Add("MultiplicationGateNumber", &CalculateGateController::MultiplicationGateNumber,
+              Numbers{0, MAX_GATE_NUMBER});
+        f.Add("DivisionGateNumber", &CalculateGateController::DivisionGateNumber, Numbers{0, MAX_GATE_NUMBER});
     }
 
 private:

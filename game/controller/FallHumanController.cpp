@@ -14,10 +14,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/controller/ChainSawController.h"
+#include "game/controller/Crowd.h"
 #include "game/controller/GateController.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
-#include "game/controller/RunProfile.h"
 #include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
 
@@ -117,7 +118,10 @@ void FallHumanController::OnTriggerBegin(engine::Collider& other) {
     const engine::SceneObject& object = other.GetSceneObject();
     if (object.CompareTag("Gate")) {
         const GateController* gate = object.GetComponent<GateController>();
-        if (gate && !gate->isBreaked && !isHit) hitFloor();
+        if (gate && !gate->isBreaked && !isHit) {
+            LossRecord::HumansTakenBy(LossRecord::Cause::Floor);
+            hitFloor();
+        }
     } else if (object.CompareTag("ChainSaw")) {
         if (!isHit && IsArmed<ChainSawController>(object)) StartSequence("hitObstacle");
     } else if (object.CompareTag("Pendulum")) {
@@ -151,7 +155,7 @@ void FallHumanController::StandInBasin(const engine::Collider& end) {
 void FallHumanController::hitFloor() {
     // A dying human is counted off once; the gates may still pick it while it keeps its tag.
     if (isHit) return;
-    RunProfile::LowerCrowdCount();
+    Crowd::HumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();
@@ -159,17 +163,18 @@ void FallHumanController::hitFloor() {
     RemoveBody();
     PlayDeathEffect();
     isHit = true;
-    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
+    if (!isFirstHuman && playerController) playerController->GetCrowd().AddedHumanDied();
     if (playerController) playerController->Vibrate();
     StartSequence("DestroyObject");
 }
 
 engine::Sequence FallHumanController::hitObstacle() {
     if (isHit) co_return;
+    LossRecord::HumansTakenBy(LossRecord::Cause::Hazard);
     isHit = true;
     RemoveBody();
-    RunProfile::LowerCrowdCount();
-    if (!isFirstHuman && playerController) playerController->AddedHumanDied();
+    Crowd::HumanDied();
+    if (!isFirstHuman && playerController) playerController->GetCrowd().AddedHumanDied();
     if (playerController) {
         playerController->CameraFoV();
         playerController->UpdateHumanCount();

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Fields.h"

@@ -13,6 +13,7 @@
 #include "game/controller/PlayerController.h"
 #include "game/services/GameSound.h"
 #include "game/util/AppUtil.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::Controller {
 namespace {
@@ -64,7 +65,8 @@ void GateController::OnTriggerBegin(engine::Collider& other) {
 }
 
 void GateController::HitFallHuman() {
-    --gateHP;
+    // A broken gate goes on counting the humans that still strike it.
+    gateHP = Util::SaturatingSubtract(gateHP, 1);
     if (gateHP >= 1) {
         if (!forAfterGoal && HpText) HpText->text = std::to_string(gateHP);
         if (CenterCubeRigidBody) {

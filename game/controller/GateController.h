@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Fields.h"
@@ -20,6 +20,8 @@ public:
     static constexpr float SINK_PER_HIT = -0.1f;  // local y
     static constexpr float SINK_TIME = 0.1f;
     static constexpr double DESTROY_GATE_SECONDS = 2.0;
+    // The most hit points a stage may give a gate: far more than any crowd strikes it with.
+    static constexpr std::int32_t MAX_GATE_HP = 1'000'000;
 
     // The mass a hit adds to the central block, by the block's mass before the hit.
     static float MassAddedPerHit(float mass);
@@ -50,7 +52,7 @@ public:
         f.Add("GatePartsGameObject", &GateController::GatePartsGameObject);
         f.Add("BreakedEffect", &GateController::BreakedEffect);
         f.Add("BreakedEffect2", &GateController::BreakedEffect2);
-        f.Add("gateHP", &GateController::gateHP);
+        f.Add("gateHP", &GateController::gateHP, engine::Range<std::int32_t>{1, MAX_GATE_HP});
     }
 
 private:

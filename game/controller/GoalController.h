@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/anim/ParticleEffect.h"
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
 

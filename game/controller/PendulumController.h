@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
 

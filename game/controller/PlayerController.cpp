@@ -1,7 +1,6 @@
 #include "game/controller/PlayerController.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -21,7 +20,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasGroupFade.h"
 #include "engine/ui/Image.h"
@@ -30,54 +28,24 @@
 #include "game/controller/CalculateGateController.h"
 #include "game/controller/FallHumanController.h"
 #include "game/controller/GateController.h"
+#include "game/controller/HomeScreenTouch.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PhysicsLayers.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
+#include "game/manager/ThemeManager.h"
 #include "game/model/Player.h"
 #include "game/services/GameSound.h"
-#include "game/ui/ButtonBase.h"
-#include "game/ui/TapTarget.h"
 #include "game/util/AppUtil.h"
-#include "game/util/Datas.h"
 #include "game/util/EncryptedPlayerPrefs.h"
-#include "game/util/Saturating.h"
 
 namespace Vantrel::Controller {
 namespace {
 using Manager::DialogId;
 using Manager::DialogManager;
 
-constexpr const char* IS_BUTTON_TAP_TOP = "IS_BUTTON_TAP_TOP";
 constexpr const char* KEY_ISVIBRATION = "KEY_ISVIBRATION";
-
-// A home-screen control took the touch: the flag swallows this one touch event.
-bool SwallowedByHomeScreenControl() {
-    if (!EncryptedPlayerPrefs::LoadBool(IS_BUTTON_TAP_TOP, false)) return false;
-    EncryptedPlayerPrefs::SaveString(IS_BUTTON_TAP_TOP, "False");
-    return true;
-}
-
-// A touch that begins on a control of the home screen or the resume dialog belongs to it
-// however long it is held and wherever it ends, even when the control's tap rule drops it.
-bool BeganOnHomeScreenControl() {
-    const UI::ButtonBase* control = UI::ControlAt(engine::Input::MousePosition());
-    DialogManager* dialogs = DialogManager::Instance();
-    if (!control || !dialogs) return false;
-    const engine::SceneObject* root = &control->GetTransform().GetRoot()->GetSceneObject();
-    return root == dialogs->GetDialog(DialogId::TopDialog) || root == dialogs->GetDialog(DialogId::ResumeDialog);
-}
-
-int DialogCount() {
-    DialogManager* dialogs = DialogManager::Instance();
-    return dialogs ? dialogs->GetDialogCount() : 0;
-}
-
-void LogIgnoredTouch() {
-    DialogManager* dialogs = DialogManager::Instance();
-    const DialogId current = dialogs ? dialogs->GetCurrentDialogId() : DialogId::TopDialog;
-    engine::Log::Info("touch ignored while " + std::string(Manager::DialogIdName(current)) + " is open");
-}
 
 // The field of view that shows a crowd of `count`.
 float FieldOfViewFor(std::int32_t count) {
@@ -93,12 +61,6 @@ bool AnyLivingHuman(Where where) {
         const auto* human = object->GetComponent<FallHumanController>();
         return human && !human->isHit && where(*object);
     });
-}
-
-engine::Tween TweenFieldOfView(engine::Camera& camera, float target, float duration) {
-    return engine::Tween::Float([&camera] { return camera.fieldOfView; },
-                                [&camera](float value) { camera.fieldOfView = value; }, target, duration)
-        .BindTo(camera);
 }
 }  // namespace
 
@@ -129,6 +91,7 @@ void PlayerController::OnStart() {
     Manager::MoneyManager::blockDestroyMoney = 0;
     CorrectedCoinInLevel = 0;
     BreakedGoalGateCounteInLevel = 0;
+    LossRecord::Begin();
     isAddedInitialFallHumans = false;
     ShowInitialFallHumans();
     MainCamera = engine::Camera::Main();
@@ -169,6 +132,7 @@ void PlayerController::setStage() {
     engine::Destroy(currentStage);
     const std::string stage = STAGE_PATH + std::to_string(n);
     currentStage = engine::Instantiate(stage);
+    if (auto* themes = engine::FindObjectOfType<Manager::ThemeManager>()) themes->Apply(n);
     StartPosY = GetTransform().GetPosition().y;
     if (engine::SceneObject* goal = engine::FindWithTag("Goal")) {
         GoalPosY = goal->GetTransform().GetPosition().y;
@@ -182,14 +146,12 @@ void PlayerController::setStage() {
 }
 
 void PlayerController::CountCrowd() {
-    const auto humans = static_cast<std::int32_t>(engine::FindObjectsWithTag("FallHumanParent").size());
-    if (humans == 0) engine::Log::Info("PlayerController: no object is tagged \"FallHumanParent\"");
-    RunProfile::SetCrowdCount(humans);
+    crowd.CountShown();
     UpdateHumanCount();
 }
 
 void PlayerController::UpdateHumanCount() {
-    if (CountText) CountText->text = std::to_string(RunProfile::CrowdCount());
+    if (CountText) CountText->text = std::to_string(Crowd::Count());
 }
 
 // ---- Touches and steering ----
@@ -206,33 +168,28 @@ void PlayerController::OnUpdate() {
         ProgressGauge->SetFillAmount(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance);
 
     // The crowd is gone: the run ends.
-    if (RunProfile::CrowdCount() > 0) return;
+    if (Crowd::Count() > 0) return;
     if (!AppUtil::IS_GOALED && ballRigidBody) ballRigidBody->SetVelocity(glm::vec3(0.0f));
     StartSequence(AppUtil::IS_PLAYER_WON ? "HitGoalBlock" : "HitEndWall");
 }
 
-bool PlayerController::IsCurrentDialog(DialogId id) {
-    DialogManager* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->isCurrentDialogId(id);
-}
-
 void PlayerController::SetTouchBegan() {
     if (AppUtil::IS_GAMEOVER) return;
-    touchBeganOnControl = BeganOnHomeScreenControl();
-    if (SwallowedByHomeScreenControl() || touchBeganOnControl) return;
-    if (DialogCount() == 0 || IsCurrentDialog(DialogId::TopDialog)) {
-        isHolding = true;
-        StartSequence("AimOperation");
+    touchBeganOnControl = HomeScreenTouch::BeganOnControl();
+    if (HomeScreenTouch::SwallowedByControl() || touchBeganOnControl) return;
+    if (!HomeScreenTouch::ReachesTheRun()) {
+        HomeScreenTouch::LogIgnored();
         return;
     }
-    LogIgnoredTouch();
+    isHolding = true;
+    StartSequence("AimOperation");
 }
 
 void PlayerController::SetTouchEnded() {
-    const bool swallowed = SwallowedByHomeScreenControl();
+    const bool swallowed = HomeScreenTouch::SwallowedByControl();
     if (std::exchange(touchBeganOnControl, false) || swallowed) return;
-    if (DialogCount() > 0 && !IsCurrentDialog(DialogId::TopDialog)) {
-        LogIgnoredTouch();
+    if (!HomeScreenTouch::ReachesTheRun()) {
+        HomeScreenTouch::LogIgnored();
         return;
     }
     if (!AppUtil::IS_PLAYING) {
@@ -298,6 +255,8 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
         else
             engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
+        if (auto* gate = object.GetComponent<GateController>(); gate && !gate->isBreaked)
+            LossRecord::LandedOnFloor(gate->gateHP, Crowd::Count());
         isOnNotBreakedFloor = true;
         stepsWithFloorOutOfReach = 0;
         CameraFoV();
@@ -335,7 +294,7 @@ void PlayerController::LetGoOfUnreachableFloor(GateController& gate) {
         gate.Break();
         return;
     }
-    RunProfile::SetCrowdCount(0);
+    Crowd::SetCount(0);
     UpdateHumanCount();
 }
 
@@ -355,114 +314,63 @@ void PlayerController::OnCollisionBegin(engine::Collision& collision) {
         StartSequence("HitGoalBlock");
 }
 
-// ---- The crowd count at arithmetic gates ----
+// ---- Arithmetic gates ----
 
 void PlayerController::CalculateGate(const CalculateGateController& gate) {
     // Every change of the count is saved; a gate's changes commit together.
     const engine::Preferences::SaveBatch save;
-    const std::int32_t c = RunProfile::CrowdCount();
+    const std::int32_t c = Crowd::Count();
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication: {
             const std::int64_t t = static_cast<std::int64_t>(gate.MultiplicationGateNumber) * c;
-            if (c < t) AddFallHumans(t - c);
+            if (c < t) crowd.Add(t - c);
             ShowGainLabel(c);
             break;
         }
         case CalculateGateKind::Division:
-            RemoveFallHumans(c / gate.DivisionGateNumber);
+            crowd.RemoveDownTo(c / gate.DivisionGateNumber);
             break;
         case CalculateGateKind::Addition:
-            AddFallHumans(gate.AdditionGateNumber);
+            crowd.Add(gate.AdditionGateNumber);
             ShowGainLabel(c);
             break;
         case CalculateGateKind::Subtraction:
-            RemoveFallHumans(std::max(c + gate.AdditionGateNumber, 0));
+            crowd.RemoveDownTo(std::max(c + gate.AdditionGateNumber, 0));
             break;
     }
-    Sound::GameSound::GatePassed(RunProfile::CrowdCount() - c);
+    if (Crowd::Count() < c) LossRecord::HumansTakenBy(LossRecord::Cause::Gate);
+    Sound::GameSound::GatePassed(Crowd::Count() - c);
     CameraFoV();
     UpdateHumanCount();
     Vibrate();
 }
 
-void PlayerController::RemoveFallHumans(std::int32_t target) {
-    std::int32_t toRemove = RunProfile::CrowdCount() - target;
-    // The reserve goes first, unseen; then living humans die.
-    const std::int32_t fromReserve = std::clamp(toRemove, 0, reserveHumans);
-    reserveHumans -= fromReserve;
-    toRemove -= fromReserve;
-    const auto tagged = engine::FindObjectsWithTag("FallHuman");
-    for (auto it = tagged.rbegin(); it != tagged.rend() && toRemove > 0; ++it) {
-        auto* human = (*it)->GetComponent<FallHumanController>();
-        if (!human || human->isHit) continue;
-        human->hitFloor();
-        --toRemove;
-    }
-    // Fewer living humans than the gate removes: the count still ends at the gate's result.
-    if (RunProfile::CrowdCount() != target) RunProfile::SetCrowdCount(target);
-}
-
-void PlayerController::AddFallHuman() {
-    const std::int32_t n = RunProfile::CrowdCount();
-    SpawnFallHuman(n);
-    RunProfile::SetCrowdCount(Util::SaturatingAdd(n, 1));
-}
-
-void PlayerController::SpawnFallHuman(std::int32_t rank) {
-    engine::SceneObject* human = engine::Instantiate(FALL_HUMAN_TEMPLATE);
-    if (!human) return;
-    ++livingAddedHumans;
-    engine::Transform& transform = human->GetTransform();
-    if (DiskContainer) transform.SetParent(&DiskContainer->GetTransform(), true);
-    if (ball) transform.SetPosition(ball->GetTransform().GetPosition());
-    engine::Tween::MoveLocalY(transform, AddedHumanRise(rank), ADDED_HUMAN_RISE_TIME)
-        .SetRelative()
-        .SetEase(engine::Ease::OutExpo);
-}
-
-void PlayerController::AddFallHumans(std::int64_t howMany) {
-    const std::int64_t falling = std::clamp<std::int64_t>(MAX_LIVING_HUMANS - livingAddedHumans, 0, howMany);
-    for (std::int64_t i = 0; i < falling; ++i) AddFallHuman();
-    const std::int32_t count = RunProfile::CrowdCount();
-    const auto waiting = static_cast<std::int32_t>(
-        std::min<std::int64_t>(howMany - falling, std::numeric_limits<std::int32_t>::max() - count));
-    if (waiting <= 0) return;
-    reserveHumans += waiting;
-    RunProfile::SetCrowdCount(count + waiting);
-}
-
-void PlayerController::AddedHumanDied() {
-    livingAddedHumans = std::max(livingAddedHumans - 1, 0);
-    // A division lowers the count without killing anyone: the reserve is never more than the count.
-    reserveHumans = std::min(reserveHumans, RunProfile::CrowdCount());
-    if (reserveHumans == 0 || livingAddedHumans >= MAX_LIVING_HUMANS) return;
-    --reserveHumans;
-    SpawnFallHuman(livingAddedHumans);
-}
-
-float PlayerController::AddedHumanRise(std::int32_t countBefore) {
-    const float rise = static_cast<float>(countBefore) * ADDED_HUMAN_RISE;
-    if (rise <= ADDED_HUMAN_RISE_CAP) return rise;
-    return ADDED_HUMAN_RISE_CAP - std::fmod(rise - ADDED_HUMAN_RISE_CAP, ADDED_HUMAN_RISE_CAP * 0.5f);
-}
-
 void PlayerController::ShowGainLabel(std::int32_t countBefore) {
     if (!plusOneCount) return;
     if (auto* label = plusOneCount->GetComponent<engine::RichText>())
-        label->text = "+" + std::to_string(RunProfile::CrowdCount() - countBefore);
+        label->text = "+" + std::to_string(Crowd::Count() - countBefore);
     engine::Transform& transform = plusOneCount->GetTransform();
     auto* group = plusOneCount->GetComponent<engine::CanvasGroup>();
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_START_Y, 0.0f);
     if (group) engine::FadeCanvasGroup(*group, 1.0f, 0.0f);
     engine::Tween::MoveLocalY(transform, GAIN_LABEL_RISE, GAIN_LABEL_TIME).SetRelative();
-    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME);
+    // Bright for most of its rise, then gone: a slow start keeps it from a faint grey over the shaft.
+    if (group) engine::FadeCanvasGroup(*group, 0.0f, GAIN_LABEL_TIME).SetEase(engine::Ease::InOutQuad);
 }
 
 // ---- Crowd feedback ----
 
 void PlayerController::CameraFoV() {
-    if (AppUtil::IS_GOALED || !MainCamera) return;
-    TweenFieldOfView(*MainCamera, FieldOfViewFor(RunProfile::CrowdCount()), FIELD_OF_VIEW_TIME);
+    if (AppUtil::IS_GOALED) return;
+    TweenFieldOfView(FieldOfViewFor(Crowd::Count()), FIELD_OF_VIEW_TIME);
+}
+
+void PlayerController::TweenFieldOfView(float target, float duration) {
+    if (!MainCamera) return;
+    engine::Camera& camera = *MainCamera;
+    engine::Tween::Float([&camera] { return camera.fieldOfView; }, [&camera](float value) { camera.fieldOfView = value; },
+                         target, duration)
+        .BindTo(camera);
 }
 
 void PlayerController::Vibrate() {
@@ -477,71 +385,6 @@ void PlayerController::Vibrate() {
 engine::Sequence PlayerController::WaitForVibrateEnabled() {
     co_await engine::Seconds(VIBRATE_LOCK_SECONDS);
     isVibrating = false;
-}
-
-// ---- End of the run ----
-
-engine::Sequence PlayerController::ReachedGoalArea() {
-    AppUtil::IS_GOALED = true;
-    AppUtil::IS_PLAYER_WON = true;
-    fallAcceralation = GOAL_FALL_ACCERALATION;
-    maxspeed = GOAL_MAXSPEED;
-    if (MainCamera) {
-        TweenFieldOfView(*MainCamera, GOAL_FIELD_OF_VIEW, GOAL_TWEEN_TIME);
-        engine::Tween::Rotate(MainCamera->GetTransform(), {GOAL_CAMERA_EULER_X, GOAL_CAMERA_EULER_Y, 0.0f},
-                              GOAL_TWEEN_TIME);
-    }
-    engine::Tween::Float([this] { return cameraAdjuster; }, [this](float value) { cameraAdjuster = value; },
-                         GOAL_CAMERA_ADJUSTER, GOAL_TWEEN_TIME)
-        .BindTo(*this);
-    if (PlayerGameObject) engine::Tween::MoveX(PlayerGameObject->GetTransform(), GOAL_PLAYER_X, GOAL_TWEEN_TIME);
-    co_return;
-}
-
-engine::Sequence PlayerController::HitGoalBlock() {
-    AppUtil::IS_PLAYING = false;
-    AppUtil::IS_GAMEOVER = true;
-    AppUtil::IS_GOALED = true;
-    AppUtil::IS_PLAYER_WON = true;
-    if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
-    co_await engine::Seconds(RESULT_DELAY_AFTER_WIN);
-    EndGame();
-}
-
-engine::Sequence PlayerController::HitEndWall() {
-    if (MainCamera) MainCamera->GetTransform().SetParent(nullptr, true);
-    AppUtil::IS_PLAYING = false;
-    AppUtil::IS_GAMEOVER = true;
-    AppUtil::IS_GOALED = false;
-    AppUtil::IS_PLAYER_WON = false;
-    co_await engine::Seconds(RESULT_DELAY_AFTER_LOSS);
-    EndGame();
-}
-
-void PlayerController::EndGame() {
-    Model::Player* player = RunProfile::Get();
-    if (player) player->SetPlayCount(Util::SaturatingAdd(player->PlayCount(), 1));
-    if (AppUtil::IS_PLAYER_WON) {
-        engine::Services::Analytics().GameFinished(SCORE_WON);
-        const int level = player ? player->LevelCount() : currentStageNumber;
-        if (player) player->SetLevelCount(Util::SaturatingAdd(level, 1));
-        const double coinValue = Util::Parameter::Datas::GetCoinValue(level, currentStageNumber);
-        Manager::MoneyManager::blockDestroyMoney = Util::SaturatingAdd<std::int64_t>(
-            Manager::MoneyManager::blockDestroyMoney, static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue)));
-    } else {
-        engine::Services::Analytics().GameFinished(SCORE_LOST);
-    }
-    Sound::GameSound::RunEnded(AppUtil::IS_PLAYER_WON);
-    DialogManager* dialogs = DialogManager::Instance();
-    engine::SceneObject* dialog = dialogs ? dialogs->Show(DialogId::ResultDialog) : nullptr;
-    auto* canvas = dialog ? dialog->GetComponentInChildren<engine::Canvas>(true) : nullptr;
-    if (!canvas) {
-        engine::Log::Error("PlayerController: the result dialog has no canvas to put in front of the camera");
-        return;
-    }
-    canvas->worldCamera = MainCamera;
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->planeDistance = RESULT_PLANE_DISTANCE;
 }
 
 }  // namespace Vantrel::Controller

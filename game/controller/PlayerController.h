@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
-#include "game/manager/DialogId.h"
+#include "game/controller/Crowd.h"
 
 namespace Vantrel::Controller {
 
@@ -18,7 +18,7 @@ class GateController;
 
 // The run controller on the player object: prepares the level, turns touches into the start
 // of the run and into steering, drives the ball's fall, reacts to everything the player object
-// touches, changes the crowd count at arithmetic gates, gives the crowd feedback and ends the run.
+// touches, passes arithmetic gates to the crowd, gives the crowd feedback and ends the run.
 class PlayerController : public engine::Component {
 public:
     static constexpr int TARGET_FRAME_RATE = 60;
@@ -31,20 +31,12 @@ public:
     static constexpr int STAGE_COUNT = 13;
     static constexpr int FIRST_RANDOM_STAGE_LEVEL = 14;
     static constexpr int STARTING_HUMAN_SLOTS = 18;
-    // Humans added in a run that fall at once. Gates may raise the count beyond: the rest wait
-    // in reserve, unseen, and take the place of added humans that die.
-    static constexpr std::int32_t MAX_LIVING_HUMANS = 1000;
     static constexpr const char* STAGE_PATH = "Prefabs/Stages/Stage_";
-    static constexpr const char* FALL_HUMAN_TEMPLATE = "FallHumanParent";
     // Physics steps with no living human above the floor that holds the player before the
     // floor counts as out of reach; a human entering its trigger strikes well within them.
     static constexpr int FLOOR_OUT_OF_REACH_STEPS = 5;
 
-    // Gates and the gain label.
-    static constexpr float ADDED_HUMAN_RISE = 0.85f;  // per human already counted
-    // The band above the ball that the camera shows: a big crowd piles up inside it.
-    static constexpr float ADDED_HUMAN_RISE_CAP = 5.0f;
-    static constexpr float ADDED_HUMAN_RISE_TIME = 1.6f;
+    // The gain label.
     static constexpr float GAIN_LABEL_START_Y = -88.0f;
     static constexpr float GAIN_LABEL_RISE = 40.0f;
     static constexpr float GAIN_LABEL_TIME = 0.8f;
@@ -103,17 +95,13 @@ public:
     void ShowInitialFallHumans();
     // Shows the crowd count in CountText.
     void UpdateHumanCount();
-    // An added human died: one from the reserve, if any, falls in in its place.
-    void AddedHumanDied();
     // Tweens the camera's field of view to the one for the current count.
     void CameraFoV();
     // One haptic pulse, at most one per VIBRATE_LOCK_SECONDS.
     void Vibrate();
 
     bool IsHolding() const { return isHolding; }
-    // How far an added human rises when `countBefore` humans are counted: 0.85 per human up to
-    // the cap, and beyond it spread over the band's upper half so a big crowd reads as a mass.
-    static float AddedHumanRise(std::int32_t countBefore);
+    Crowd& GetCrowd() { return crowd; }
 
     static void Fields(engine::FieldList<PlayerController>& f) {
         f.Add("ball", &PlayerController::ball);
@@ -144,20 +132,13 @@ private:
     void SetTouchBegan();
     void SetTouchEnded();
     void StartGame();
-    static bool IsCurrentDialog(Manager::DialogId id);
 
     // Holding the player on `gate` with no living human above it would hold it for ever.
     void LetGoOfUnreachableFloor(GateController& gate);
 
     void CalculateGate(const CalculateGateController& gate);
-    // Kills living humans from the end of the tagged list until the count is down to `target`.
-    void RemoveFallHumans(std::int32_t target);
-    void AddFallHuman();
-    // `howMany` humans join the count; those beyond the living limit go to the reserve.
-    void AddFallHumans(std::int64_t howMany);
-    // A human falls in at the ball, rising `rank` steps above it.
-    void SpawnFallHuman(std::int32_t rank);
     void ShowGainLabel(std::int32_t countBefore);
+    void TweenFieldOfView(float target, float duration);
     void EndGame();
 
     engine::Sequence AimOperation();
@@ -166,8 +147,7 @@ private:
     engine::Sequence HitGoalBlock();
     engine::Sequence HitEndWall();
 
-    std::int32_t livingAddedHumans = 0;
-    std::int32_t reserveHumans = 0;  // counted, not yet falling
+    Crowd crowd{ball, DiskContainer};
     bool isHolding = false;
     bool isAddedInitialFallHumans = false;
     int stepsWithFloorOutOfReach = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/controller/LossRecord.h"
 #include "game/controller/PlayerController.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TutorialManager.h"
@@ -34,10 +35,14 @@ void ResultDialog::ShowOutcome(bool won, bool anythingToCollect) {
     if (!won) {
         if (ribbon) ribbon->sprite = engine::Sprite::Load(FAILED_RIBBON);
         if (glow) glow->SetActive(false);
+        if (lostPanel) lostPanel->SetActive(true);
+        if (lossReason) lossReason->text = Controller::LossRecord::ReasonText();
+        if (lossReached) lossReached->text = Controller::LossRecord::ReachedText();
     }
     if (anythingToCollect) return;
     // Only hidden here, never shown: the x5 button may already have given way to the offer rules.
-    if (rewardPanel) rewardPanel->SetActive(false);
+    // A win keeps its "+0" in sight; a loss has no reward to speak of.
+    if (rewardPanel && !won) rewardPanel->SetActive(false);
     if (videoCollectButton) videoCollectButton->SetActive(false);
     if (collectAmount) collectAmount->SetActive(false);
     if (collectContinue) collectContinue->SetActive(true);

@@ -24,13 +24,18 @@ public:
     engine::Ref<engine::Text> reachedPerOfNextArea;
     engine::Ref<Controller::PlayerController> playerController;
     // The look: the ribbon behind the title and the glow of a win; with nothing to collect the
-    // amount's panel and the x5 button go and the x1 button shows a way on in place of its amount.
+    // x5 button goes, the x1 button shows a way on in place of its amount, and a lost run's
+    // amount panel goes too.
     engine::Ref<engine::Image> ribbon;
     engine::Ref<engine::SceneObject> videoCollectButton;
     engine::Ref<engine::SceneObject> collectAmount;
     engine::Ref<engine::SceneObject> collectContinue;
     engine::Ref<engine::SceneObject> rewardPanel;
     engine::Ref<engine::SceneObject> glow;
+    // A lost run says why and how far it got, in the panel the reward leaves free.
+    engine::Ref<engine::SceneObject> lostPanel;
+    engine::Ref<engine::Text> lossReason;
+    engine::Ref<engine::Text> lossReached;
 
     static void Fields(engine::FieldList<ResultDialog>& f) {
         f.Add("result", &ResultDialog::result);
@@ -44,6 +49,9 @@ public:
         f.Add("collectContinue", &ResultDialog::collectContinue);
         f.Add("rewardPanel", &ResultDialog::rewardPanel);
         f.Add("glow", &ResultDialog::glow);
+        f.Add("lostPanel", &ResultDialog::lostPanel);
+        f.Add("lossReason", &ResultDialog::lossReason);
+        f.Add("lossReached", &ResultDialog::lossReached);
     }
 
 private:

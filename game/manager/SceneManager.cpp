@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/util/DateTimeText.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 
@@ -26,9 +27,9 @@ void SceneManager::OnStart() {
     SetInstalledAt();
 }
 
-void SceneManager::LoadScene(const std::string& sceneName) { engine::World::Current().LoadScene(sceneName); }
+void SceneManager::LoadScene(const std::string& sceneName) { engine::LoadScene(engine::World::Current(), sceneName); }
 
-const std::string& SceneManager::GetScene() const { return engine::World::Current().ActiveSceneName(); }
+const std::string& SceneManager::GetScene() const { return engine::ActiveSceneName(engine::World::Current()); }
 
 bool SceneManager::IsActiveScene(std::string_view pName) const { return GetScene() == pName; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,10 +26,17 @@ void Assign(V& field, V value, Twin& twin, const char* key) {
     EncryptedPlayerPrefs::SaveString(key, std::to_string(field));
 }
 
-std::int64_t ParseMoney(const std::string& text) {
-    if (auto value = Util::TextParse::Int64(text)) return *value;
-    engine::Log::Error("saved money \"" + text + "\" is not a whole number; reading it as 0");
-    return 0;
+// The saved number under `key`, or `fallback` when none is saved; a saved text that is not a
+// whole number of V is one line of the log, naming the key, and reads as `fallback`.
+template <class V>
+V LoadWhole(const char* key, V fallback, std::optional<V> (*parse)(std::string_view)) {
+    const std::string text = EncryptedPlayerPrefs::LoadString(key, "");
+    // Nothing under the key as text: unsaved, or a plain number an older build wrote.
+    if (text.empty()) return EncryptedPlayerPrefs::LoadInt(key, static_cast<int>(fallback));
+    if (std::optional<V> value = parse(text)) return *value;
+    engine::Log::Error("saved " + std::string(key) + " \"" + text + "\" is not a whole number; reading it as " +
+                       std::to_string(fallback));
+    return fallback;
 }
 
 // A saved value outside what the game can play with (a tampered or broken save) is moved to
@@ -44,11 +52,12 @@ V Clamped(V value, V lowest, V highest, const char* key) {
 }
 
 std::int32_t LoadLevel(const char* key) {
-    return Clamped(EncryptedPlayerPrefs::LoadInt(key, 1), 1, Player::MAX_LEVEL, key);
+    return Clamped(LoadWhole<std::int32_t>(key, 1, Util::TextParse::Int32), 1, Player::MAX_LEVEL, key);
 }
 
 std::int32_t LoadCount(const char* key) {
-    return Clamped(EncryptedPlayerPrefs::LoadInt(key, 1), 1, std::numeric_limits<std::int32_t>::max(), key);
+    return Clamped(LoadWhole<std::int32_t>(key, 1, Util::TextParse::Int32), 1,
+                   std::numeric_limits<std::int32_t>::max(), key);
 }
 }  // namespace
 
@@ -67,7 +76,7 @@ void Player::SetCurrentOwnDiskCount(std::int32_t value) {
 }
 
 void Player::OnCreate() {
-    SetMoney(Clamped<std::int64_t>(ParseMoney(EncryptedPlayerPrefs::LoadString("CURRENT_MONEY", "0")), 0,
+    SetMoney(Clamped<std::int64_t>(LoadWhole<std::int64_t>("CURRENT_MONEY", 0, Util::TextParse::Int64), 0,
                                    std::numeric_limits<std::int64_t>::max(), "CURRENT_MONEY"));
     SetPlayCount(LoadCount("PLAY_COUNT"));
     SetLevelCount(LoadCount("LEVEL_COUNT"));

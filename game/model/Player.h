@@ -17,6 +17,10 @@ public:
 
     // The highest upgrade level: the parameter table prices levels 1 to 999.
     static constexpr std::int32_t MAX_LEVEL = 999;
+    // Entries the rewarded offers keep beside the profile: the play count at the last take of a
+    // free upgrade level and of a five-fold collect, read and written through the store.
+    static constexpr const char* FREE_UPGRADE_TAKEN_AT_PLAY = "FREE_UPGRADE_TAKEN_AT_PLAY";
+    static constexpr const char* COLLECT_X5_TAKEN_AT_PLAY = "COLLECT_X5_TAKEN_AT_PLAY";
 
     std::unique_ptr<IntProperty> ObservableLevelBall = std::make_unique<IntProperty>(1);
     std::unique_ptr<IntProperty> ObservableLevelPower = std::make_unique<IntProperty>(1);

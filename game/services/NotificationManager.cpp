@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/rx/ApplicationPause.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/Services.h"
 #include "game/manager/SceneManager.h"
 #include "game/services/NotificationFactory.h"
@@ -11,7 +12,7 @@ namespace {
 // A scene is loaded (the engine's build index 0 or more).
 bool SceneIsLoaded() {
     engine::World* world = engine::World::CurrentOrNull();
-    return world && !world->ActiveSceneName().empty();
+    return world && !engine::ActiveSceneName(*world).empty();
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ void ButtonResumeCollect::OnCreate() {
     if (!button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this, amount] {
         StoreButtonTapTop();
-        FinishResume(amount);
+        FinishResume(amount, amount);
     });
 }
 

@@ -5,12 +5,14 @@
 #include "game/ui/ButtonResumeCollect.h"
 #include "game/ui/RewardedOffer.h"
 #include "game/util/EncryptedPlayerPrefs.h"
+#include "game/util/Saturating.h"
 
 namespace Vantrel::UI {
 
 void ButtonVideResumeCollect::OnCreate() {
     ButtonBase::OnCreate();
-    coin = Manager::MoneyManager::offlineRewardMoney * MULTIPLIER;
+    offered = Manager::MoneyManager::offlineRewardMoney;
+    coin = Util::SaturatingMultiply(offered, MULTIPLIER);
     ShowEarnedCoin(coin);
     if (!StaysWhileOffered<ButtonResumeCollect>(RewardedOffer::RESUME_COLLECT_X3) || !button) return;
     Extensions::ButtonExtensions::OnOneClick(*button, [this] {

@@ -12,13 +12,15 @@ public:
 
     std::int64_t coin = 0;
 
-    void GetMoney() { FinishResume(coin); }
+    void GetMoney() { FinishResume(coin, offered); }
     // Pays as a tap does, without the tap's records.
     void VideoGetMoney() { GetMoney(); }
 
     static void Fields(engine::FieldList<ButtonVideResumeCollect>& f) { f.Inherit<CollectButtonBase>(); }
 
 private:
+    std::int64_t offered = 0;  // the part of the waiting reward that coin multiplies
+
     void OnCreate() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/CollectButtonBase.h"
 
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/ui/UiRect.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
@@ -42,12 +43,12 @@ void CollectButtonBase::FinishResult(std::int64_t amount) {
     if (Manager::SceneManager* scenes = Manager::SceneManager::Instance())
         scenes->LoadScene(MAIN_SCENE);
     else
-        engine::World::Current().LoadScene(MAIN_SCENE);
+        engine::LoadScene(engine::World::Current(), MAIN_SCENE);
 }
 
-void CollectButtonBase::FinishResume(std::int64_t amount) {
-    AddToMoney(amount);
-    MoneyManager::offlineRewardMoney = 0;
+void CollectButtonBase::FinishResume(std::int64_t paid, std::int64_t offered) {
+    AddToMoney(paid);
+    MoneyManager::PayOfflineReward(offered);
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::ResumeDialog);
 }
 

@@ -24,8 +24,9 @@ protected:
     static void AdvanceTutorial();
     // The run's money is paid: the result goes and the next run's scene comes.
     void FinishResult(std::int64_t amount);
-    // The offline reward is paid: the offer goes and the home screen beneath is current again.
-    void FinishResume(std::int64_t amount);
+    // `paid` for the `offered` part of the offline reward: the offer goes, the home screen beneath
+    // is current again, and whatever was earned beyond the offer keeps waiting.
+    void FinishResume(std::int64_t paid, std::int64_t offered);
 
     // A multiplied collect stays only while its offer is ready; otherwise it goes and the
     // dialog's single collect, of type Single, takes its place.

@@ -9,6 +9,7 @@
 
 namespace Vantrel::UI {
 namespace {
+using Model::Player;
 using Util::Parameter::Datas;
 
 // A fresh profile has PlayCount 1 and has taken nothing.
@@ -46,16 +47,16 @@ bool RewardedOfferRule::IsReady(std::string_view offer) {
     if (offer == RewardedOffer::RESUME_COLLECT_X3) return true;
     const Model::Player* player = Profile();
     if (!player) return false;
-    if (offer == RewardedOffer::COLLECT_X5) return AppUtil::IS_PLAYER_WON && EnoughRunsSince(COLLECT_X5_TAKEN_KEY, *player);
+    if (offer == RewardedOffer::COLLECT_X5) return AppUtil::IS_PLAYER_WON && EnoughRunsSince(Player::COLLECT_X5_TAKEN_AT_PLAY, *player);
     const UpgradeKind* kind = FreeUpgradeOffered(offer);
-    return kind && FreeUpgradeFor(*player) == kind && EnoughRunsSince(FREE_UPGRADE_TAKEN_KEY, *player);
+    return kind && FreeUpgradeFor(*player) == kind && EnoughRunsSince(Player::FREE_UPGRADE_TAKEN_AT_PLAY, *player);
 }
 
 void RewardedOfferRule::Taken(std::string_view offer) {
     const Model::Player* player = Profile();
     if (!player) return;
-    const char* key = offer == RewardedOffer::COLLECT_X5       ? COLLECT_X5_TAKEN_KEY
-                      : FreeUpgradeOffered(offer) != nullptr ? FREE_UPGRADE_TAKEN_KEY
+    const char* key = offer == RewardedOffer::COLLECT_X5       ? Player::COLLECT_X5_TAKEN_AT_PLAY
+                      : FreeUpgradeOffered(offer) != nullptr ? Player::FREE_UPGRADE_TAKEN_AT_PLAY
                                                                : nullptr;
     if (key) EncryptedPlayerPrefs::SaveInt(key, player->PlayCount());
 }

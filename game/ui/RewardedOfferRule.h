@@ -13,12 +13,11 @@ namespace Vantrel::UI {
 // - five times a won run's money, once RUNS_BETWEEN_OFFERS runs have been played since the last
 //   time it was taken;
 // - three times the offline reward, whenever the resume dialog offers it.
-// The play count at the last take of each is kept in the profile, so a restart changes nothing.
+// The play count at the last take of each is kept in the profile (Model::Player's
+// FREE_UPGRADE_TAKEN_AT_PLAY and COLLECT_X5_TAKEN_AT_PLAY), so a restart changes nothing.
 class RewardedOfferRule final : public engine::RewardedOfferRule {
 public:
     static constexpr int RUNS_BETWEEN_OFFERS = 3;
-    static constexpr const char* FREE_UPGRADE_TAKEN_KEY = "FREE_UPGRADE_TAKEN_AT_PLAY";
-    static constexpr const char* COLLECT_X5_TAKEN_KEY = "COLLECT_X5_TAKEN_AT_PLAY";
 
     bool IsReady(std::string_view offer) override;
     void Taken(std::string_view offer) override;

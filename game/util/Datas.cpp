@@ -1,6 +1,7 @@
 #include "game/util/Datas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,11 +19,21 @@ void ReportBadCell(int row, int column, const std::string& problem) {
     engine::Log::Error(file + " row " + std::to_string(row) + " column " + std::to_string(column) + ": " + problem);
 }
 
+const ParameterList& Table() {
+    if (!Datas::csvDatas) Datas::csvDatas = CSVReader::LoadParameterList();
+    return *Datas::csvDatas;
+}
+
+// A player who plays on past the table's levels earns as at its last one.
+int HeldAtLastRow(int level) {
+    const int lastRow = static_cast<int>(std::min<std::size_t>(Table().size(), INT32_MAX)) - 1;
+    return lastRow >= 1 ? std::min(level, lastRow) : level;
+}
+
 template <typename Number>
 std::optional<Number> ReadCell(int row, int column, std::optional<Number> (*parse)(std::string_view),
                                const char* expected) {
-    if (!Datas::csvDatas) Datas::csvDatas = CSVReader::LoadParameterList();
-    const ParameterList& rows = *Datas::csvDatas;
+    const ParameterList& rows = Table();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
         ReportBadCell(row, column, "no such row (the table has " + std::to_string(rows.size()) + ")");
         return std::nullopt;
@@ -69,12 +80,15 @@ bool Datas::IsOverCost(int level) { return IsOverCost(level, Manager::PlayerData
 std::int32_t Datas::GetHpRate() { return GetHpRate(Manager::PlayerDataManager::Instance()->Player()->LevelHp()); }
 
 double Datas::GetOfflineReward(int level) {
-    return ReadCell<double>(level, OFFLINE_REWARD_COLUMN, TextParse::Double, "a decimal number").value_or(0.0);
+    return ReadCell<double>(HeldAtLastRow(level), OFFLINE_REWARD_COLUMN, TextParse::Double, "a decimal number")
+        .value_or(0.0);
 }
 
 double Datas::GetCoinValue(int level, int stage) {
     if (level == stage) return 1.0;
-    auto income = [](int row) { return ReadCell<double>(row, INCOME_COLUMN, TextParse::Double, "a decimal number"); };
+    auto income = [](int level) {
+        return ReadCell<double>(HeldAtLastRow(level), INCOME_COLUMN, TextParse::Double, "a decimal number");
+    };
     const std::optional<double> atLevel = income(level);
     const std::optional<double> atStage = income(stage);
     if (!atLevel || !atStage || *atStage <= 0.0 || *atLevel <= 0.0) return 1.0;
@@ -82,5 +96,10 @@ double Datas::GetCoinValue(int level, int stage) {
 }
 
 void Datas::Reset() { csvDatas.reset(); }
+
+std::int64_t Datas::GetOfflineRewardHundredths(int level) {
+    return ReadCell<std::int64_t>(level, OFFLINE_REWARD_COLUMN, TextParse::Hundredths, "a decimal of at most two places")
+        .value_or(0);
+}
 
 }  // namespace Vantrel::Util::Parameter

@@ -6,7 +6,9 @@
 
 namespace Vantrel::Util::Parameter {
 
-// The level formulas over the parameter table. A level that selects no row, a row
+// The level formulas over the parameter table. The hit points, the offline reward and the
+// income of a level past the table are those of its last row; a price is never held: a level
+// past the table has none. A level that selects no row, a row
 // without the column, or a cell that is not a number gives 0 (IsOverCost: false) and
 // an error in the log naming the file, row and column.
 class Datas {
@@ -32,6 +34,8 @@ public:
     static std::int32_t GetHpRate(int levelHp);
     // Offline reward per minute at an earning level.
     static double GetOfflineReward(int level);
+    // The same rate exactly, in hundredths of a coin, so a sum over minutes loses nothing to rounding.
+    static std::int64_t GetOfflineRewardHundredths(int level);
     // What one coin of `stage` is worth at `level`: 1 on the level's own stage; a stage played
     // again later pays the later level's income (the income column) over its own, so the pay
     // keeps rising with the level. 1 when either income cannot be read.

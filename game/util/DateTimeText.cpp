@@ -6,7 +6,8 @@
 namespace Vantrel::Util::DateTimeText {
 namespace {
 std::string Format(const std::tm& t, bool yearFirst) {
-    char text[32];
+    // Room for the widest value of every field, so no year can cut the text short.
+    char text[6 * 11 + 8];
     if (yearFirst)
         std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                       t.tm_hour, t.tm_min, t.tm_sec);

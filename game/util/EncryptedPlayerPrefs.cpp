@@ -79,8 +79,11 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-// A plain key: no encrypted key (Base64 of whole cipher blocks) has this form.
+// The store's own entry, encrypted like every other: only the settings that made the store
+// find it. Older builds kept its cipher text under this plain name.
 constexpr std::string_view STORE_CHECK_KEY = "STORE_CHECK";
+constexpr std::string_view STORE_CHECK_VALUE = "True";
+constexpr std::size_t CIPHER_BLOCK_BYTES = BLOCK_SIZE_BITS / 8;
 
 void ReportOnce(std::string_view key, const std::string& message) {
     static std::set<std::string, std::less<>> reported;
@@ -181,19 +184,33 @@ std::optional<std::string> EncryptedPlayerPrefs::Enc::DecryptString(std::string_
     return text;
 }
 
+namespace {
+
+// A store from before any check value is ours when one of its keys decrypts with these settings;
+// a key that does not is a plain entry of an older build. Where none decrypts, a key of whole
+// cipher blocks can only be another installation's.
+bool IsOwnStoreWithoutCheck(const engine::Preferences& preferences) {
+    bool foreignCipherText = false;
+    for (const std::string& key : preferences.Keys()) {
+        if (EncryptedPlayerPrefs::Enc::DecryptString(key)) return true;
+        const std::optional<std::vector<unsigned char>> bytes = DecodeBase64(key);
+        foreignCipherText = foreignCipherText || (bytes && !bytes->empty() && bytes->size() % CIPHER_BLOCK_BYTES == 0);
+    }
+    return !foreignCipherText;
+}
+
+}  // namespace
+
 bool EncryptedPlayerPrefs::OpensStore() {
     engine::Preferences& preferences = engine::Preferences::Current();
-    const std::optional<std::string> check = Enc::EncryptString(STORE_CHECK_KEY);
-    if (!check) return false;
-    const std::string stored = preferences.GetString(STORE_CHECK_KEY, "");
-    if (!stored.empty()) return stored == *check;
-    // A store from before the check value: every encrypted key must decrypt (a wrong key almost
-    // never gives valid padding and UTF-8). The plain keys of older builds are no cipher text.
-    const auto isCipherText = [](const std::string& key) { return DecodeBase64(key).has_value(); };
-    for (const std::string& key : preferences.Keys())
-        if (isCipherText(key) && !Enc::DecryptString(key)) return false;
-    preferences.SetString(STORE_CHECK_KEY, *check);
-    preferences.Save();
+    const std::optional<std::string> checkKey = Enc::EncryptString(STORE_CHECK_KEY);
+    if (!checkKey) return false;
+    if (preferences.HasKey(*checkKey)) return true;
+    const std::string plainCheck = preferences.GetString(STORE_CHECK_KEY, "");
+    const bool opens = plainCheck.empty() ? IsOwnStoreWithoutCheck(preferences) : plainCheck == *checkKey;
+    if (!opens) return false;
+    preferences.DeleteKey(STORE_CHECK_KEY);
+    SaveString(STORE_CHECK_KEY, STORE_CHECK_VALUE);
     return true;
 }
 

@@ -39,8 +39,9 @@ public:
     static void SaveBool(std::string_view key, bool value);
 
     // True when the installed settings are those the current store was made with. The store
-    // keeps a check value made with them at its first start; an older store without one is
-    // recognised by the profile entries it holds, and gets the check value.
+    // keeps a check entry, encrypted like the others, from its first start; an older store with
+    // the check under its plain name, or without one, is recognised by what it holds and gets
+    // the encrypted check. Keys that do not decrypt are plain entries of older builds.
     static bool OpensStore();
 
     static std::string LoadString(std::string_view key, std::string_view defult);

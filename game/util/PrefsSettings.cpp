@@ -24,6 +24,9 @@ using nlohmann::json;
 
 constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view EXPECTED = "20 characters of A-Z, a-z and 0-9";
+// A new file is written beside the old one as settings.json.new-XXXXXX, then renamed over it.
+constexpr std::string_view TEMPORARY_SUFFIX = ".new-";
+constexpr std::size_t TEMPORARY_RANDOM_LENGTH = 6;
 
 struct Setting {
     const char* key;
@@ -65,7 +68,7 @@ std::optional<std::string> CreateSettingsFile(const fs::path& file) {
     }
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    std::string temporary = file.string() + ".new-XXXXXX";
+    std::string temporary = file.string() + std::string(TEMPORARY_SUFFIX) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return file.string() + ": cannot create: " + std::strerror(errno);
     bool written = WriteAll(fd, document.dump(2) + "\n") && ::fsync(fd) == 0;
@@ -124,9 +127,26 @@ PrefsSettingsLoad PrefsSettings::Remake(const fs::path& file) {
     return LoadOrCreate(file);
 }
 
+int PrefsSettings::RemoveLeftovers(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(TEMPORARY_SUFFIX);
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.size() != prefix.size() + TEMPORARY_RANDOM_LENGTH || !name.starts_with(prefix) ||
+            !entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+            continue;
+        if (fs::remove(entry->path(), ignored)) ++removed;
+    }
+    return removed;
+}
+
 PrefsSettingsLoad PrefsSettings::LoadOrCreate(const fs::path& file) {
     std::error_code ignored;
-    const fs::file_status status = fs::status(file, ignored);
+    // The link itself: writing the new settings over a link would replace it with a file.
+    const fs::file_status status = fs::symlink_status(file, ignored);
+    if (fs::is_symlink(status)) return Failure(file.string() + ": is a link, expected the settings file itself");
     if (!fs::exists(status)) {
         if (std::optional<std::string> error = CreateSettingsFile(file)) return Failure(*error);
     } else if (!fs::is_regular_file(status)) {

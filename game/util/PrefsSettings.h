@@ -22,9 +22,12 @@ struct PrefsSettings {
     static constexpr const char* SALT_ENV = "GATEFALL_PREFS_SALT";
 
     // Reads Paths::DataFolder()/settings.json (or `file`), creating it when absent;
-    // the environment variables override what the file holds.
+    // the environment variables override what the file holds. A link is refused, never followed.
     static PrefsSettingsLoad LoadOrCreate();
     static PrefsSettingsLoad LoadOrCreate(const std::filesystem::path& file);
+    // Removes the half-made settings files (settings.json.new-XXXXXX) that an interrupted start
+    // left beside `file`; how many it removed. Only the process that owns the profile calls it.
+    static int RemoveLeftovers(const std::filesystem::path& file);
     // Replaces `file` (a damaged one) with fresh values, then reads it as LoadOrCreate does.
     static PrefsSettingsLoad Remake(const std::filesystem::path& file);
 

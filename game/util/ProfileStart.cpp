@@ -21,7 +21,7 @@ std::string HowToGoOn(const fs::path& settings, const fs::path& store) {
 }
 }  // namespace
 
-std::optional<std::string> Open(bool newProfile) {
+std::optional<std::string> Open(bool newProfile, bool* heldByAnother) {
     const fs::path store = engine::Preferences::DefaultFile();
     const fs::path settingsFile = engine::Paths::DataFolder() / PrefsSettings::FILE_NAME;
     if (newProfile) {
@@ -30,7 +30,14 @@ std::optional<std::string> Open(bool newProfile) {
         if (!error.empty()) return store.string() + ": cannot be set aside for a new profile: " + error;
         if (aside) engine::Log::Warning("the old profile is kept as " + aside->string() + "; a new one starts");
     }
-    engine::Preferences::Install(engine::Preferences::Open(store));
+    std::string holder;
+    std::unique_ptr<engine::Preferences> opened = engine::Preferences::OpenOwn(store, holder);
+    if (heldByAnother) *heldByAnother = !opened;
+    // Playing on a throwaway profile would lose all the player earns: the other copy goes first.
+    if (!opened) return holder + ". Close the other copy of the game, then start this one again";
+    engine::Preferences::Install(std::move(opened));
+    // The store is ours now, so nobody else is writing new settings beside it.
+    PrefsSettings::RemoveLeftovers(settingsFile);
     const bool storeIsEmpty = engine::Preferences::Current().Keys().empty();
     // New settings could not open the entries either: none are made beside them (unless the
     // environment gives both values).

@@ -13,6 +13,13 @@ constexpr T SaturatingAdd(T a, T b) {
 }
 
 template <std::integral T>
+constexpr T SaturatingSubtract(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+template <std::integral T>
 constexpr T SaturatingMultiply(T a, T b) {
     T product{};
     if (!__builtin_mul_overflow(a, b, &product)) return product;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace {
 
 class Marker : public Component {};
 class OtherMarker : public Component {};
+class Shiny {
+public:
+    virtual ~Shiny() = default;
+};
+class ShinyMarker : public Marker, public Shiny {};
 
 class LookupTest : public ::testing::Test {
 protected:
@@ -124,6 +130,25 @@ TEST_F(LookupTest, FirstComponentOfATypeFollowsCreationOrder) {
     later.AddComponent<Marker>();
     EXPECT_EQ(FindObjectOfType<Marker>(), &first) << "the component made first, whatever its object";
     EXPECT_EQ(earlier.GetComponent<Marker>(), &first);
+}
+
+TEST_F(LookupTest, ALookUpByBaseOrInterfaceFindsTheFirstMatchHoweverEachWasMade) {
+    // AddComponent<T> knows the class it makes; a component handed over ready-made does not.
+    SceneObject& o = world.CreateObject("o");
+    o.AddComponent<OtherMarker>();
+    o.AddComponent(std::make_unique<OtherMarker>());
+    auto& shiny = static_cast<ShinyMarker&>(o.AddComponent(std::make_unique<ShinyMarker>()));
+    Marker& plain = o.AddComponent<Marker>();
+    auto& madeShiny = o.AddComponent<ShinyMarker>();
+    EXPECT_EQ(o.GetComponent<Marker>(), &shiny);
+    EXPECT_EQ(o.GetComponent<const Shiny>(), &shiny);
+    EXPECT_EQ(o.GetComponent<ShinyMarker>(), &shiny);
+    EXPECT_EQ(o.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&shiny, &plain, &madeShiny}));
+    EXPECT_EQ(o.GetComponentsInChildren<Shiny>(), (std::vector<Shiny*>{&shiny, &madeShiny}));
+    EXPECT_EQ(world.FindObjectsOfType<ShinyMarker>(), (std::vector<ShinyMarker*>{&shiny, &madeShiny}));
+    // Asked again, through the answers kept for each class.
+    EXPECT_EQ(o.GetComponent<Marker>(), &shiny);
+    EXPECT_EQ(o.GetComponent<OtherMarker>(), o.GetComponents()[0].get());
 }
 
 TEST_F(LookupTest, ComponentsAreFoundInChildrenAndParents) {

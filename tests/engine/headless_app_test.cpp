@@ -2,6 +2,7 @@
 
 #include "tests/ProgramRun.h"
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,10 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
         {"a bot's choice without the bot", {"--headless", "--buy", "power"}, {}, 2, "", "--buy works only with --autoplay"},
         {"the bot's choice with scripted touches", {"--headless", "--input", "t.txt", "--tries", "2"}, {}, 2, "",
          "--tries works only with --autoplay"},
+        {"more tries than one level may take", {"--headless", "--autoplay", "--levels", "5-5", "--tries", "2147483647"},
+         {}, 2, "", "--tries: expected at most 2997 runs a level with --levels 5-5 (2997 runs in all), got 2147483647"},
+        {"more tries than every level may take", {"--headless", "--autoplay", "--levels", "1-999", "--tries", "4"}, {},
+         2, "", "--tries: expected at most 3 runs a level with --levels 1-999"},
         {"a screenshot without the window", {"--headless", "--screenshot", "x.png"}, {}, 2, "",
          "--screenshot works only in the window"},
         {"frames for the autoplay", {"--headless", "--autoplay", "--frames", "9"}, {}, 2, "", "--frames works only with"},
@@ -60,6 +65,30 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
             EXPECT_EQ(outcome.err, "") << c.name;
         else
             EXPECT_NE(outcome.err.find(c.inErr), std::string::npos) << c.name << ": stderr was\n" << outcome.err;
+    }
+}
+
+// A trace that cannot be written is an error naming the file, never a hang or a quiet exit 0.
+TEST(HeadlessApp, ATraceThatCannotBeWrittenEndsTheRunWithItsPath) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "gatefall-odd-traces";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "a-folder");
+    const std::string pipe = (folder / "unread-pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        std::string inErr;
+    } cases[] = {
+        {"/dev/full", "/dev/full: writing the trace failed"},
+        {pipe, pipe + ": cannot be written: it is a pipe that nobody reads"},
+        {(folder / "a-folder").string(), "a-folder: cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Outcome outcome = ::RunGatefall(
+            {"--data-dir", (folder / "data").string(), "--headless", "--frames", "120", "--trace", c.file}, folder);
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.inErr), std::string::npos) << outcome.err;
     }
 }
 

@@ -105,7 +105,7 @@ TEST(Input, PointerEventsBecomeThisFramesTouchPhases) {
         World world;
         ASSERT_EQ(c.framesOfEvents.size(), c.expected.size()) << c.name;
         for (std::size_t frame = 0; frame < c.expected.size(); ++frame) {
-            c.framesOfEvents[frame](world.GetInput());
+            c.framesOfEvents[frame](world.GetSystem<engine::InputState>());
             world.Frame(1.0f / 60);
             EXPECT_EQ(Read(), c.expected[frame]) << c.name << ", frame " << frame;
         }
@@ -123,7 +123,7 @@ TEST(Input, EveryReaderInTheFrameSeesTheSameState) {
     World world;
     auto& first = world.CreateObject("first").AddComponent<PointerReader>();
     auto& second = world.CreateObject("second").AddComponent<PointerReader>();
-    world.GetInput().PointerDown(kA);
+    world.GetSystem<engine::InputState>().PointerDown(kA);
     world.Frame(1.0f / 60);
     world.Frame(1.0f / 60);
     EXPECT_EQ(first.downs, (std::vector<bool>{true, false}));
@@ -132,7 +132,7 @@ TEST(Input, EveryReaderInTheFrameSeesTheSameState) {
 
 TEST(Input, OnlyButtonZeroIsThePointer) {
     World world;
-    world.GetInput().PointerDown(kA);
+    world.GetSystem<engine::InputState>().PointerDown(kA);
     world.Frame(1.0f / 60);
     EXPECT_FALSE(Input::GetMouseButtonDown(1));
     EXPECT_FALSE(Input::GetMouseButton(1));
@@ -141,7 +141,7 @@ TEST(Input, OnlyButtonZeroIsThePointer) {
 
 TEST(Input, KeysAreDownForOneFrameAndHeldUntilReleased) {
     World world;
-    InputState& in = world.GetInput();
+    InputState& in = world.GetSystem<engine::InputState>();
     in.KeyDown("Right");
     world.Frame(1.0f / 60);
     EXPECT_TRUE(in.GetKeyDown("Right"));

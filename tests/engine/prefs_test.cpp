@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferences.h"
 #include "tests/KilledProcess.h"
+#include "tests/engine/SyncCountingVfs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -254,6 +258,7 @@ TEST_F(PrefsTest, KeysAndValuesAreStoredVerbatim) {
     }
     auto prefs = Preferences::Open(file);
     for (const std::string& text : texts) EXPECT_EQ(prefs->GetString(text), "value of " + text) << text;
+    prefs.reset();  // the file is the game's alone while it is open
     EXPECT_EQ(Sql(file, "SELECT count(*) FROM entries"), std::to_string(texts.size()));
 }
 
@@ -288,21 +293,107 @@ TEST_F(PrefsTest, OpenCreatesTheFoldersAndAWalDatabase) {
     EXPECT_EQ(Sql(nested, "SELECT kind || '=' || value FROM entries WHERE key = 'k'"), "int=1");
 }
 
-// The entries take a few pages; the log beside them must not grow toward a megabyte, or a
-// nearly full disk stops taking saves.
-TEST_F(PrefsTest, TheWriteAheadLogStaysSmallWhileTheStoreIsOpen) {
-    auto prefs = Preferences::Open(file);
+// A save made inside a frame only appends to the log: no sync, no checkpoint. The log is folded
+// in when the game pauses, and then takes next to nothing beside the store.
+TEST_F(PrefsTest, SavesInFramesNeverSyncAndAPauseFoldsTheLogIn) {
+    const tests::SyncCountingVfs counting;
+    Preferences::Install(Preferences::Open(file));
+    struct Saving : engine::Component {
+        int frames = 0;
+        void OnUpdate() override {
+            ++frames;
+            for (int key = 0; key < 20; ++key)
+                Preferences::Current().SetString("key" + std::to_string(key), std::to_string(frames * key));
+            EXPECT_TRUE(Preferences::Current().Save());
+        }
+    };
     const fs::path wal = file.string() + "-wal";
-    std::uintmax_t largest = 0;
-    for (int commit = 0; commit < 600; ++commit) {
-        for (int key = 0; key < 20; ++key) prefs->SetString("key" + std::to_string(key), std::to_string(commit * key));
-        ASSERT_TRUE(prefs->Save());
-        largest = std::max(largest, fs::file_size(wal));
+    {
+        engine::World world;
+        world.CreateObject("saver").AddComponent<Saving>();
+        const int syncsBefore = tests::SyncCountingVfs::Syncs();
+        for (int frame = 0; frame < 600; ++frame) world.Frame(1.0f / 60);
+        EXPECT_EQ(tests::SyncCountingVfs::Syncs(), syncsBefore) << "a save inside a frame synced the file";
+        EXPECT_GT(fs::file_size(wal), 64u * 1024) << "the frames' saves are in the log";
+        EXPECT_LE(fs::file_size(wal), std::uintmax_t{engine::SqlitePreferences::kMostLogPages} * (1024 + 24) + 32);
+
+        world.SetPaused(true);
+        world.Frame(1.0f / 60);
+        EXPECT_GT(tests::SyncCountingVfs::Syncs(), syncsBefore);
+        EXPECT_LE(fs::file_size(wal), 64u * 1024);
     }
-    EXPECT_LE(largest, 64u * 1024) << "the log reached " << largest << " bytes";
+    EXPECT_FALSE(fs::exists(file.string() + "-shm")) << "the store made a shared-memory file";
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(wal).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+    Preferences::Install(nullptr);
+    EXPECT_EQ(Preferences::Open(file)->GetString("key3"), std::to_string(600 * 3));
+}
+
+// A kill right after a pause's checkpoint, or during the saves that follow it, leaves a store
+// that opens with every commit.
+TEST_F(PrefsTest, AStoreKilledAfterAPausesCheckpointOpensWithEveryCommit) {
+    for (const bool savedAfterThePause : {false, true}) {
+        SCOPED_TRACE(savedAfterThePause ? "saved after the pause" : "killed at the pause");
+        fs::remove(file);
+        tests::RunThenKill([this, savedAfterThePause] {
+            Preferences::Install(Preferences::Open(file));
+            engine::World world;
+            for (int i = 1; i <= 300; ++i) {
+                Preferences::Current().SetInt("count", i);
+                Preferences::Current().Save();
+            }
+            world.SetPaused(true);
+            world.Frame(1.0f / 60);
+            if (!savedAfterThePause) raise(SIGKILL);
+            Preferences::Current().SetInt("after", 1);
+            Preferences::Current().Save();
+        });
+        auto prefs = Preferences::Open(file);
+        EXPECT_EQ(prefs->GetInt("count"), 300);
+        EXPECT_EQ(prefs->GetInt("after"), savedAfterThePause ? 1 : 0);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+// A second copy of the game gets no store of its own in memory: it is told the file is taken.
+TEST_F(PrefsTest, AStoreHeldByAnotherProcessIsNotOpened) {
+    auto first = Preferences::Open(file);
+    first->SetInt("k", 1);
+    ASSERT_TRUE(first->Save());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string heldByAnother;
+        const bool refused = !Preferences::OpenOwn(file, heldByAnother) &&
+                             heldByAnother.find("in use by another copy of the game") != std::string::npos &&
+                             heldByAnother.find(file.string()) != std::string::npos;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(file.string() + "-shm"));
+}
+
+// The store set aside for a new profile carries its last commits in the one file, so a kill
+// between moving it and its log cannot part them.
+TEST_F(PrefsTest, AStoreSetAsideHoldsEveryCommitInItsOwnFile) {
+    tests::RunThenKill([this] {
+        auto prefs = Preferences::Open(file);
+        for (int i = 1; i <= 11; ++i) {
+            prefs->SetInt("level", i);
+            prefs->Save();
+        }
+        raise(SIGKILL);  // with the store open
+    });
+    ASSERT_TRUE(fs::exists(file.string() + "-wal")) << "the killed store left its commits in its log";
+    std::string error;
+    const auto aside = engine::PreferenceFile::MoveAside(file, "orphaned", error);
+    ASSERT_TRUE(aside) << error;
+    EXPECT_FALSE(fs::exists(aside->string() + "-wal"));
+    EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    EXPECT_EQ(Sql(*aside, "SELECT value FROM entries WHERE key = 'level'"), "11");
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "tests/engine/scene_fixture.h"
 
 namespace engine {
@@ -214,7 +215,7 @@ TEST_F(BadAssetTest, BadSceneFailsToLoadWithItsErrorAndTheWorldGoesOn) {
         UseTempAssets();
         testing_probe::LogCapture log;
 
-        EXPECT_FALSE(caseWorld.LoadSceneNow("Bad")) << c.name;
+        EXPECT_FALSE(engine::LoadSceneNow(caseWorld, "Bad")) << c.name;
         const std::string errors = log.AllErrors();
         for (const std::string& mention : c.mentions)
             EXPECT_NE(errors.find(mention), std::string::npos) << c.name << ": no \"" << mention << "\" in\n" << errors;

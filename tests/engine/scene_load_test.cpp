@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneLoading.h"
 #include "tests/engine/scene_fixture.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ protected:
 };
 
 TEST_F(SceneLoadTest, SceneFileBuildsObjectsWithTheirPlacementFieldsAndReferences) {
-    ASSERT_TRUE(world.LoadSceneNow("Level"));
-    EXPECT_EQ(world.ActiveSceneName(), "Level");
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
+    EXPECT_EQ(engine::ActiveSceneName(world), "Level");
 
     SceneObject* player = FindWithTag("Player");
     ASSERT_NE(player, nullptr);
@@ -59,7 +60,7 @@ TEST_F(SceneLoadTest, SceneFileBuildsObjectsWithTheirPlacementFieldsAndReference
 }
 
 TEST_F(SceneLoadTest, PrefabPlacedInASceneTakesTheScenesPlacementAndSetFields) {
-    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
     SceneObject* gate = Find("Gate_1");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->GetTag(), "Gate") << "the prefab's own value where the scene sets none";
@@ -80,7 +81,7 @@ TEST_F(SceneLoadTest, PrefabPlacedInASceneTakesTheScenesPlacementAndSetFields) {
 }
 
 TEST_F(SceneLoadTest, LoadingRunsCreateAndActivateInTreeOrderThenStartsInTheFirstFrame) {
-    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
     EXPECT_EQ(Take(), (Steps{"player.OnCreate", "player.OnActivate", "crowd.OnCreate", "crowd.OnActivate",
                              "gate1.OnCreate", "gate1.OnActivate", "bar.OnCreate", "bar.OnActivate"}));
     world.Frame(0);
@@ -88,7 +89,7 @@ TEST_F(SceneLoadTest, LoadingRunsCreateAndActivateInTreeOrderThenStartsInTheFirs
 }
 
 TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
-    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
     SceneObject& keeper = world.CreateObject("Keeper", &FindWithTag("Player")->GetTransform());
     keeper.AddComponent<Probe>().label = "keeper";
     keeper.KeepAcrossSceneLoads();
@@ -97,9 +98,9 @@ TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     world.Frame(0);
     Take();
 
-    world.LoadScene("Next");
+    engine::LoadScene(world, "Next");
     EXPECT_TRUE(oldPlayer) << "nothing happens until the end of the frame";
-    EXPECT_EQ(world.ActiveSceneName(), "Level");
+    EXPECT_EQ(engine::ActiveSceneName(world), "Level");
     world.Frame(0);
     const Steps steps = Take();
     EXPECT_EQ(LifeSteps(steps),
@@ -109,7 +110,7 @@ TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
         << "the old scene goes before the new one is made; the never-created hidden probe has no end";
     EXPECT_EQ(steps.front(), "player.OnUpdate") << "the old scene still ran its frame";
     EXPECT_FALSE(oldPlayer);
-    EXPECT_EQ(world.ActiveSceneName(), "Next");
+    EXPECT_EQ(engine::ActiveSceneName(world), "Next");
     EXPECT_NE(Find("Next"), nullptr);
     EXPECT_EQ(Find("Keeper"), &keeper);
 
@@ -122,18 +123,18 @@ TEST_F(SceneLoadTest, MissingSceneLeavesKeptObjectsAndAUsableWorld) {
     testing_probe::LogCapture log;
     SceneObject& keeper = world.CreateObject("Keeper");
     keeper.KeepAcrossSceneLoads();
-    world.LoadScene("NoSuchScene");
+    engine::LoadScene(world, "NoSuchScene");
     world.Frame(kFrame);
     EXPECT_EQ(Find("Keeper"), &keeper);
     EXPECT_NE(log.AllErrors().find("Scenes/NoSuchScene"), std::string::npos) << log.AllErrors();
 
-    world.LoadScene("Next");
+    engine::LoadScene(world, "Next");
     world.Frame(kFrame);
     EXPECT_NE(Find("Next"), nullptr);
 }
 
 TEST_F(SceneLoadTest, SavedTreeLoadsBackToTheSameFile) {
-    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
     const Json saved = SceneLoader::Save(*Find("Gate_1"));
     WriteAsset("Prefabs/Saved.json", saved.dump(2));
     UseTempAssets();

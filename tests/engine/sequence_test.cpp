@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 #include "tests/engine/core_probe.h"
 

@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Ease.h"
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -61,11 +61,11 @@ protected:
     }
 
     void Press(glm::vec2 at) {
-        world.GetInput().PointerDown(at);
+        world.GetSystem<engine::InputState>().PointerDown(at);
         world.Frame(kFrame);
     }
     void Release(glm::vec2 at) {
-        world.GetInput().PointerUp(at);
+        world.GetSystem<engine::InputState>().PointerUp(at);
         world.Frame(kFrame);
     }
     void Hold(int frames) {
@@ -232,7 +232,7 @@ TEST_F(UiEventsTest, ACanceledTouchGivesPointerUpButNoClick) {
     int ups = 0;
     button.OnPointerUpAsObservable().Subscribe([&](const PointerEvent&) { ++ups; }).AddTo(button);
     Press({150, 150});
-    world.GetInput().PointerCancel();
+    world.GetSystem<engine::InputState>().PointerCancel();
     world.Frame(kFrame);
     EXPECT_EQ(ups, 1);
     EXPECT_TRUE(clicks.empty());
@@ -340,10 +340,10 @@ TEST_F(UiEventsTest, EveryHandlerOnTheObjectHearsTheEvents) {
 
 TEST_F(UiEventsTest, PointerOverUiIsTrueOverARaycastTargetOnly) {
     Panel("Panel", {100, 100}, {200, 200});
-    world.GetInput().PointerMove({150, 150});
+    world.GetSystem<engine::InputState>().PointerMove({150, 150});
     world.Frame(kFrame);
     EXPECT_TRUE(UiEvents::IsPointerOverGameObject());
-    world.GetInput().PointerMove({700, 700});
+    world.GetSystem<engine::InputState>().PointerMove({700, 700});
     world.Frame(kFrame);
     EXPECT_FALSE(UiEvents::IsPointerOverGameObject());
 }

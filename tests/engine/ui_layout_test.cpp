@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CentredRow.h"
 #include "engine/ui/Image.h"
@@ -76,7 +77,7 @@ TEST(UiCanvasScale, TheReferenceAreaAlwaysFitsAndTheLongerSideGetsMoreRoom) {
     for (const auto& c : cases) {
         const std::string label = std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
         EXPECT_NEAR(CanvasScaleFactor(c.screen), c.scale, 1e-4f) << label;
-        world.GetInput().SetScreenSize(c.screen);
+        world.GetSystem<engine::InputState>().SetScreenSize(c.screen);
         ExpectRect(canvas.UnitRect(), {{0, 0}, c.canvasUnits}, label);
     }
 }
@@ -91,7 +92,7 @@ TEST(UiCanvasScale, AScreenWithoutAreaKeepsScaleOne) {
 
 class UiScreenRect : public testing::Test {
 protected:
-    UiScreenRect() { world.GetInput().SetScreenSize({540, 960}); }  // canvas scale 0.5
+    UiScreenRect() { world.GetSystem<engine::InputState>().SetScreenSize({540, 960}); }  // canvas scale 0.5
 
     UiRect& Element(const std::string& name, Transform* parent, const RectLayout& layout) {
         SceneObject& object = world.CreateObject(name, parent);
@@ -144,7 +145,7 @@ TEST_F(UiScreenRect, AnObjectWithoutUiRectCoversItsParent) {
 
 TEST_F(UiScreenRect, TheCanvasFollowsTheScreenSize) {
     UiRect& bar = Element("Bar", &canvasObject.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
-    world.GetInput().SetScreenSize({1080, 2400});
+    world.GetSystem<engine::InputState>().SetScreenSize({1080, 2400});
     ExpectRect(bar.ScreenRect(), {{0, 2300}, {1080, 2400}}, "top bar on a taller screen");
 }
 
@@ -162,9 +163,9 @@ TEST_F(UiScreenRect, TheCanvasKeepsInsideTheSafeArea) {
         {"rounded corners at the sides", {108, 108, 0, 0}, {{108, 2320}, {972, 2400}}, {{108, 0}, {972, 80}}},
         {"insets that leave nothing are ignored", {600, 600, 0, 0}, {{0, 2300}, {1080, 2400}}, {{0, 0}, {1080, 100}}},
     };
-    world.GetInput().SetScreenSize({1080, 2400});
+    world.GetSystem<engine::InputState>().SetScreenSize({1080, 2400});
     for (const auto& c : cases) {
-        world.GetInput().SetSafeInsets(c.insets);
+        world.GetSystem<engine::InputState>().SetSafeInsets(c.insets);
         ExpectRect(top.ScreenRect(), c.top, std::string(c.name) + ": top bar");
         ExpectRect(bottom.ScreenRect(), c.bottom, std::string(c.name) + ": bottom bar");
     }
@@ -177,8 +178,8 @@ TEST_F(UiScreenRect, ABleedingBackdropRunsOnToTheScreensEdges) {
     UiRect& shelf = Element("Shelf", &canvasObject.GetTransform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 600}});
     UiRect& card = Element("Card", &canvasObject.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {300, 400}});
     dim.bleed = shelf.bleed = card.bleed = true;
-    world.GetInput().SetScreenSize({1080, 2400});
-    world.GetInput().SetSafeInsets({0, 0, 130, 90});
+    world.GetSystem<engine::InputState>().SetScreenSize({1080, 2400});
+    world.GetSystem<engine::InputState>().SetSafeInsets({0, 0, 130, 90});
     ExpectRect(dim.ScreenRect(), {{0, 0}, {1080, 2400}}, "the dim covers the whole screen");
     ExpectRect(shelf.ScreenRect(), {{0, 0}, {1080, 690}}, "the shelf runs down to the bottom edge");
     ExpectRect(card.ScreenRect(), {{390, 0}, {690, 490}}, "an element on the bottom edge reaches it");

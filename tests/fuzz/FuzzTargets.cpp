@@ -31,11 +31,14 @@ void Expect(bool holds) {
     if (!holds) std::abort();
 }
 
-// Quiet, keyed with fixed settings, components known, and a folder of this process's own.
+// Quiet, keyed with fixed settings, components known, and a folder of this process's own. The
+// suite replaying the inputs has installed its own settings already; the cipher is keyed once a
+// process, so they stay.
 const fs::path& Prepared() {
     static const fs::path folder = [] {
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        Vantrel::Util::PrefsSettings::Install({"FuzzPassPhrase012345", "FuzzSaltValue0123456"});
+        if (!Vantrel::Util::PrefsSettings::Installed())
+            Vantrel::Util::PrefsSettings::Install({"FuzzPassPhrase012345", "FuzzSaltValue0123456"});
         Vantrel::RegisterGameComponents();
         fs::path made = fs::temp_directory_path() / ("gatefall-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(made);

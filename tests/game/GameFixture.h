@@ -32,6 +32,14 @@ protected:
         engine::Clock::Set({});
     }
 
+    // A new world for the next case of a table, with the start-up flags: the last case's world
+    // goes first, so two worlds are never current together.
+    void FreshWorld() {
+        world.reset();
+        AppUtil::ResetFlags();
+        world = std::make_unique<engine::World>();
+    }
+
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) world->Frame(dt);
     }

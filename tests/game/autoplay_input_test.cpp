@@ -95,7 +95,7 @@ TEST_F(AutoplayInputTest, TheTraceHasOneObjectForEveryFrame) {
     std::istringstream text(ReadFile(trace));
     for (std::string line; std::getline(text, line);) frames.push_back(nlohmann::json::parse(line));
     ASSERT_FALSE(frames.empty());
-    const char* keys[] = {"frame", "time", "GAME_IS_READY", "IS_PLAYING", "IS_GOALED", "IS_GAMEOVER", "IS_PLAYER_WON",
+    const char* keys[] = {"frame", "time", "frame_ms", "GAME_IS_READY", "IS_PLAYING", "IS_GOALED", "IS_GAMEOVER", "IS_PLAYER_WON",
                           "IS_COLIDING_GATE", "crowd", "living_humans", "ball_y", "ball_velocity_y", "player_x",
                           "camera_y", "field_of_view", "dialog", "CorrectedCoinInLevel", "BreakedGoalGateCounteInLevel",
                           "view_below", "humans_in_view", "gain_label", "dialog_texts"};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,14 @@ TEST_F(DatasTest, ARepeatedStagesCoinsAreWorthTheLaterLevelsIncome) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Datas::GetCoinValue(c.level, c.stage), c.value) << c.level << " " << c.stage;
     EXPECT_GT(Datas::GetCoinValue(60, 13), Datas::GetCoinValue(30, 13)) << "the pay rises with the level";
     EXPECT_TRUE(errors.empty());
+
+    errors.clear();
+    const int lastRow = static_cast<int>(Datas::csvDatas->size()) - 1;
+    const double atTheLastRow = Datas::GetCoinValue(lastRow, 7);
+    for (int level : {lastRow + 1, lastRow + 2, 5000, std::numeric_limits<int>::max()})
+        EXPECT_DOUBLE_EQ(Datas::GetCoinValue(level, 7), atTheLastRow) << level;
+    EXPECT_DOUBLE_EQ(Datas::GetOfflineReward(lastRow + 1), Datas::GetOfflineReward(lastRow));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 
     UseSmallTable();  // no income column
     EXPECT_DOUBLE_EQ(Datas::GetCoinValue(2, 1), 1.0);

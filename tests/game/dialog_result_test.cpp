@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/dialogs/ResultDialog.h"
 #include "game/dialogs/ResumeDialog.h"
 #include "game/manager/MoneyManager.h"
@@ -52,31 +53,41 @@ TEST_F(ResultDialogTest, LostRunSaysFailedWithoutTheShower) {
     EXPECT_FALSE(shower->IsPlaying());
 }
 
-// The ribbon behind the title, whether a win's glow shows, and whether the run's amount, the x5
-// button and the x1 button's amount show (else the x1 button reads as a way on).
-void ExpectLook(engine::SceneObject* dialog, const char* ribbon, bool amountShown) {
+// The ribbon behind the title, whether a win's glow shows, the run's amount (nullptr: its panel
+// is hidden), and whether the x5 button and the x1 button's amount show (else the x1 button
+// reads as a way on).
+struct Look {
+    const char* ribbon;
+    const char* amount;
+    bool bothButtons;
+};
+
+void ExpectLook(engine::SceneObject* dialog, const Look& look) {
     const auto& result = *dialog->GetComponent<Vantrel::Dialogs::ResultDialog>();
-    EXPECT_EQ(result.ribbon->sprite->path, ribbon);
+    EXPECT_EQ(result.ribbon->sprite->path, look.ribbon);
     EXPECT_EQ(result.glow->IsActiveInHierarchy(), result.ribbon->sprite->path == "Images/ribbon");
-    EXPECT_EQ(result.gotRewards->IsActiveAndEnabled(), amountShown);
-    EXPECT_EQ(result.videoCollectButton->IsActiveInHierarchy(), amountShown);
-    EXPECT_EQ(result.collectAmount->IsActiveInHierarchy(), amountShown);
-    EXPECT_EQ(result.collectContinue->IsActiveInHierarchy(), !amountShown);
+    EXPECT_EQ(result.gotRewards->IsActiveAndEnabled(), look.amount != nullptr);
+    if (look.amount) {
+        EXPECT_EQ(result.gotRewards->text, look.amount);
+    }
+    EXPECT_EQ(result.videoCollectButton->IsActiveInHierarchy(), look.bothButtons);
+    EXPECT_EQ(result.collectAmount->IsActiveInHierarchy(), look.bothButtons);
+    EXPECT_EQ(result.collectContinue->IsActiveInHierarchy(), !look.bothButtons);
+    if (!look.bothButtons) {
+        EXPECT_EQ(result.collectContinue->GetComponentInChildren<engine::Text>()->text, "CONTINUE");
+    }
 }
 
 TEST_F(ResultDialogTest, AWonRunWithMoneyOffersBothCollectButtons) {
-    ExpectLook(EndRun(50, 2, true), "Images/ribbon", true);
+    ExpectLook(EndRun(50, 2, true), {"Images/ribbon", "+100", true});
 }
 
-TEST_F(ResultDialogTest, NothingToCollectHidesTheX5ButtonAndOffersAWayOn) {
-    ExpectLook(EndRun(50, 0, true), "Images/ribbon", false);
+TEST_F(ResultDialogTest, AWonRunWithNothingToCollectShowsPlusZeroAndAWayOn) {
+    ExpectLook(EndRun(50, 0, true), {"Images/ribbon", "+0", false});
 }
 
-TEST_F(ResultDialogTest, ALostRunShowsTheFailedRibbon) {
-    engine::SceneObject* dialog = EndRun(0, 1, false);
-    ExpectLook(dialog, "Images/ribbon_failed", false);
-    EXPECT_EQ(dialog->GetComponent<Vantrel::Dialogs::ResultDialog>()->collectContinue->GetComponentInChildren<engine::Text>()->text,
-              "CONTINUE");
+TEST_F(ResultDialogTest, ALostRunShowsTheFailedRibbonAndAWayOn) {
+    ExpectLook(EndRun(0, 1, false), {"Images/ribbon_failed", nullptr, false});
 }
 
 TEST_F(ResultDialogTest, CollectButtonsPayOnceOrFiveTimesAndStartTheNextRun) {
@@ -101,7 +112,7 @@ TEST_F(ResultDialogTest, CollectButtonsPayOnceOrFiveTimesAndStartTheNextRun) {
         EXPECT_EQ(player->Money(), 1000 + test.paid);
         EXPECT_EQ(MoneyManager::blockDestroyMoney, 0);
         EXPECT_EQ(dialogs->GetDialogCount(), 0);
-        EXPECT_EQ(world->ActiveSceneName(), "MainScene");
+        EXPECT_EQ(engine::ActiveSceneName(*world), "MainScene");
         EXPECT_EQ(Stored("IS_BUTTON_TAP_CORRECT"), test.tapCorrect);
         EXPECT_EQ(Stored("TAPPED_VIDEO_BUTTON"), test.tappedVideo);
         EXPECT_EQ(Stored("IS_BUTTON_TAP_TOP"), "");  // the result's buttons leave the touch to the next scene

@@ -221,4 +221,38 @@ TEST_F(EncryptedPrefsTest, UnreadableStoredValueReadsAsDefaultAndIsReportedOnce)
     }
 }
 
+TEST_F(EncryptedPrefsTest, TheStoreOpensWithItsOwnSettingsAndKeepsItsCheckEncrypted) {
+    const std::string other = "AnotherPassPhrase123";
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        Entries stored;  // raw entries
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a new store", {}, true},
+        {"a legacy plain entry whose name is Base64-shaped", {{"Language", "Japanese"}}, true},
+        {"legacy plain entries beside encrypted ones",
+         {{"Language", "Japanese"}, {"LEVEL_COUNT", "4"}, {TestPrefsSettings::Encrypt("PLAY_COUNT"), TestPrefsSettings::Encrypt("3")}},
+         true},
+        {"the plain check of older builds", {{"STORE_CHECK", TestPrefsSettings::Encrypt("STORE_CHECK")}}, true},
+        {"the plain check of other settings", {{"STORE_CHECK", TestPrefsSettings::Encrypt("STORE_CHECK", other)}}, false},
+        {"entries of other settings without a check",
+         {{TestPrefsSettings::Encrypt("PLAY_COUNT", other), TestPrefsSettings::Encrypt("3", other)}}, false},
+        {"the encrypted check of other settings",
+         {{TestPrefsSettings::Encrypt("STORE_CHECK", other), TestPrefsSettings::Encrypt("True", other)}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const auto& [key, value] : c.stored) Store().SetString(key, value);
+        EXPECT_EQ(EncryptedPlayerPrefs::OpensStore(), c.opens);
+        if (!c.opens) continue;
+        EXPECT_FALSE(Store().HasKey("STORE_CHECK"));
+        EXPECT_EQ(TestPrefsSettings::Decrypt(RawEntry("STORE_CHECK")), "True");
+        EXPECT_TRUE(EncryptedPlayerPrefs::OpensStore()) << "once more, from the check it wrote";
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace

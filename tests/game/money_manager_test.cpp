@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneLoading.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/EncryptedPlayerPrefs.h"
 #include "tests/game/GameFixture.h"
@@ -8,13 +9,13 @@ using Vantrel::Manager::MoneyManager;
 
 class MoneyManagerTest : public GameFixture {};
 
-TEST_F(MoneyManagerTest, EveryPauseClearsTheOfflineRewardAndRecordsTheMoment) {
+TEST_F(MoneyManagerTest, APauseKeepsTheWaitingRewardAndRecordsTheMoment) {
     world->CreateObject("Money").AddComponent<MoneyManager>();
     Frames(1);
     MoneyManager::offlineRewardMoney = 500;
     world->SetPaused(true);
     Frames(1);
-    EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, 500);
     const std::string first = EncryptedPlayerPrefs::LoadString("PAUSE_TIME", "");
     EXPECT_EQ(first.size(), std::string("MM/dd/yyyy HH:mm:ss").size());
     world->SetPaused(false);
@@ -26,6 +27,6 @@ TEST_F(MoneyManagerTest, EveryPauseClearsTheOfflineRewardAndRecordsTheMoment) {
 
 TEST_F(MoneyManagerTest, TheRunMoneyIsKeptAcrossSceneLoads) {
     MoneyManager::blockDestroyMoney = 42;
-    world->LoadSceneNow("MainScene");
+    engine::LoadSceneNow(*world, "MainScene");
     EXPECT_EQ(MoneyManager::blockDestroyMoney, 42);
 }

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "game/manager/MoneyManager.h"
@@ -40,8 +43,18 @@ protected:
         world->SetPaused(false);
         Frames(1);
     }
-    static std::int64_t RewardFor(int minutes) { return static_cast<std::int64_t>(minutes * Datas::GetOfflineReward(2)); }
+    // Earning level 2 pays 1.5 a minute.
+    static std::int64_t RewardFor(int minutes) { return minutes * 3 / 2; }
     bool ResumeShown() { return dialogs->isCurrentDialogId(DialogId::ResumeDialog); }
+    std::string OfferedOnce() {
+        auto* once = Find<Vantrel::UI::ButtonResumeCollect>(dialogs->GetDialog(DialogId::ResumeDialog));
+        return once ? once->gotRewards->text : "no offer";
+    }
+    // Pays what waits without a dialog, so the next case starts from nothing.
+    void ForgetWaitingReward() {
+        MoneyManager::PayOfflineReward(MoneyManager::offlineRewardMoney);
+        dialogs->Hide(DialogId::ResumeDialog);
+    }
 
     static void SetTimeZone(std::optional<std::string> zone) {
         if (zone)
@@ -73,7 +86,7 @@ TEST_F(OfflineRewardTest, WholeMinutesAwayPayTheEarningLevelsRateUpToEightHours)
         AwayFor(c.away);
         EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(c.minutesPaid));
         EXPECT_EQ(ResumeShown(), c.minutesPaid > 0);
-        if (ResumeShown()) dialogs->Hide(DialogId::ResumeDialog);
+        ForgetWaitingReward();
     }
     EXPECT_EQ(RewardFor(45), 67);
 }
@@ -115,6 +128,7 @@ TEST_F(OfflineRewardTest, TheResumeDialogFollowsTheHomeScreenAndTheTutorial) {
         AwayFor(10min);
         EXPECT_EQ(ResumeShown(), c.shown);
         EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(10)) << "the reward waits for its dialog";
+        ForgetWaitingReward();
         dialogs->Clear();
         Show(DialogId::TopDialog);
     }
@@ -137,6 +151,103 @@ TEST_F(OfflineRewardTest, TheTimeSinceTheLastQuitIsPaidOnceAtTheNextStart) {
     Frames(1);
     EXPECT_FALSE(ResumeShown());
     EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);
+}
+
+TEST_F(OfflineRewardTest, AWaitingRewardOpensAtTheNextHomeScreenWhateverPausesCameBetween) {
+    dialogs->Hide(DialogId::TopDialog);  // mid-run
+    AwayFor(60min);
+    EXPECT_FALSE(ResumeShown());
+    AwayFor(10s);
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(60)) << "a pause keeps what waits";
+    // A reloaded scene brings the home screen after the money manager has started.
+    Show(DialogId::TopDialog);
+    Frames(1);
+    EXPECT_TRUE(ResumeShown());
+    EXPECT_EQ(OfferedOnce(), "90");
+}
+
+TEST_F(OfflineRewardTest, TimeAwayWhileTheOfferIsOpenJoinsItAndPaysOnce) {
+    AwayFor(60min);
+    ASSERT_TRUE(ResumeShown());
+    AwayFor(30min);
+    ASSERT_TRUE(ResumeShown());
+    EXPECT_EQ(OfferedOnce(), "135");
+    Tap(Find<Vantrel::UI::ButtonResumeCollect>(dialogs->GetDialog(DialogId::ResumeDialog))->GetSceneObject());
+    EXPECT_EQ(player->Money(), RewardFor(90));
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);
+    Frames(2);
+    EXPECT_FALSE(ResumeShown());
+}
+
+TEST_F(OfflineRewardTest, AQuitWithTheOfferOpenKeepsItForTheNextStart) {
+    AwayFor(86min);
+    ASSERT_TRUE(ResumeShown());
+    world->SetPaused(true);  // the quit
+    Frames(1);
+    MoneyManager::offlineRewardMoney = 0;  // a new process
+    dialogs->Clear();
+    world->CreateObject("NextStartMoneyManager").AddComponent<MoneyManager>();
+    world->SetPaused(false);
+    Show(DialogId::TopDialog);
+    Frames(1);
+    EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(86));
+    EXPECT_EQ(OfferedOnce(), "129");
+}
+
+TEST_F(OfflineRewardTest, MovingTheClockBackAndForthPaysOnlyTimeNotSeenBefore) {
+    const auto real = now;
+    const struct {
+        std::chrono::system_clock::time_point resumeAt;
+        int minutesWaiting;
+    } starts[] = {
+        {real + 8h, 480},
+        {real + 1min, 480},
+        {real + 8h + 2min, 482},
+        {real + 3min, 482},
+        {real + 8h + 4min, 484},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(std::chrono::duration_cast<std::chrono::minutes>(start.resumeAt - real).count());
+        world->SetPaused(true);
+        Frames(1);
+        now = start.resumeAt;
+        world->SetPaused(false);
+        Frames(1);
+        EXPECT_EQ(MoneyManager::offlineRewardMoney, RewardFor(start.minutesWaiting));
+    }
+}
+
+TEST_F(OfflineRewardTest, TheRewardIsTheTablesDecimalRateTimesTheMinutesExactly) {
+    const struct {
+        int levelEarning;
+        int minutes;
+        std::int64_t reward;
+    } cases[] = {
+        {7, 100, 460},  // 4.6 a minute
+        {2, 45, 67},    // 1.5 a minute, the half coin dropped
+        {1, 480, 480},
+        {7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levelEarning) + " x " + std::to_string(c.minutes));
+        EXPECT_EQ(MoneyManager::OfflineRewardFor(c.minutes, c.levelEarning), c.reward);
+    }
+    // Every level and every minute count against the table's text read as whole tenths.
+    std::ifstream table(assets / "MasterData" / "parameter.csv");
+    std::string line;
+    std::getline(table, line);
+    for (int level = 1; std::getline(table, line) && level <= 999; ++level) {
+        std::stringstream row(line);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        const std::string rate = cells.at(Datas::OFFLINE_REWARD_COLUMN);
+        const std::size_t point = rate.find('.');
+        ASSERT_EQ(point, rate.size() - 2) << "level " << level << ": " << rate;
+        const std::int64_t tenths = std::stoll(rate.substr(0, point)) * 10 + (rate[point + 1] - '0');
+        for (int minutes = 1; minutes <= MoneyManager::MAX_MINUTES_AWAY; ++minutes)
+            ASSERT_EQ(MoneyManager::OfflineRewardFor(minutes, level), minutes * tenths / 10)
+                << "level " << level << ", " << minutes << " minutes";
+    }
 }
 
 TEST_F(OfflineRewardTest, AnUnreadablePausePaysNothing) {

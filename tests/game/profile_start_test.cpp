@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,66 @@ TEST_F(ProfileStartTest, DamagedSettingsBesideAnEmptyProfileAreMadeAnew) {
         EXPECT_NE(started.err.find("new settings are made"), std::string::npos) << started.err;
         EXPECT_TRUE(IsSettingsFile(settings));
     }
+}
+
+// A second copy of the game on the same data folder: it says so and ends, and plays no
+// throwaway profile; once the first has let go, the profile starts as it was.
+TEST_F(ProfileStartTest, ASecondCopyOnAHeldProfileSaysSoAndEnds) {
+    StartOnce();
+    sqlite3* first = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &first), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(first, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, std::vector<std::string>{"--new-profile"}}) {
+        SCOPED_TRACE(extra.empty() ? "a plain start" : "a new profile");
+        const Outcome second = Start(extra);
+        EXPECT_EQ(second.exitCode, 1);
+        for (const char* mention : {"prefs.sqlite3", "another copy of the game"})
+            EXPECT_NE(second.err.find(mention), std::string::npos) << mention << " in\n" << second.err;
+        EXPECT_EQ(second.err.find("stay in memory"), std::string::npos) << second.err;
+        EXPECT_TRUE(SetAside().empty());
+        EXPECT_FALSE(fs::exists(store.string() + "-shm"));
+    }
+    sqlite3_close(first);
+    const Outcome after = Start();
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+TEST_F(ProfileStartTest, ASettingsLinkIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        bool targetExists;
+    } cases[] = {{"a dangling link", false}, {"a link to good settings", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        StartOnce();
+        const fs::path target = folder / "settings-elsewhere.json";
+        fs::remove(target);
+        if (c.targetExists) fs::copy_file(settings, target);
+        fs::remove(settings);
+        fs::create_symlink(target, settings);
+
+        const Outcome refused = Start();
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find("settings.json: is a link"), std::string::npos) << refused.err;
+        EXPECT_TRUE(fs::is_symlink(settings));
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+    }
+}
+
+TEST_F(ProfileStartTest, AStartRemovesTheHalfMadeSettingsOfAnInterruptedOne) {
+    StartOnce();
+    const std::vector<std::string> leftovers = {"settings.json.new-a1B2c3", "settings.json.new-ZZZZZZ"};
+    const std::vector<std::string> others = {"settings.json.new-toolongname", "settings.json.bak", "notes.txt"};
+    for (const std::string& name : leftovers) std::ofstream(data / name) << "{\"prefs_passphrase\": \"unused\"}";
+    for (const std::string& name : others) std::ofstream(data / name) << "kept";
+
+    const Outcome started = Start();
+    EXPECT_EQ(started.exitCode, 0) << started.err;
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(data / name)) << name;
+    EXPECT_TRUE(IsSettingsFile(settings));
 }
 
 TEST_F(ProfileStartTest, TheProfileAndItsRecordsAreTheOwnersOnly) {

@@ -77,9 +77,36 @@ TEST_F(ProfileTest, ASubscriberThatWritesAgainHasItsValueSaved) {
     EXPECT_EQ(EncryptedPlayerPrefs::LoadString("CURRENT_MONEY", "0"), "25");
 }
 
-TEST_F(ProfileTest, UnreadableMoneyReadsAsZero) {
-    EncryptedPlayerPrefs::SaveString("CURRENT_MONEY", "lots");
-    EXPECT_EQ(LoadProfile().Money(), 0);
+TEST_F(ProfileTest, AnUnreadableSavedValueReadsAsItsDefaultWithOneLogLineNamingItsKey) {
+    struct Case {
+        const char* key;
+        const char* saved;
+        std::int64_t (*read)(const Player&);
+        std::int64_t loaded;
+    };
+    const Case cases[] = {
+        {"CURRENT_MONEY", "lots", [](const Player& p) -> std::int64_t { return p.Money(); }, 0},
+        {"CURRENT_MONEY", "1e3", [](const Player& p) -> std::int64_t { return p.Money(); }, 0},
+        {"LEVEL_COUNT", "0x10", [](const Player& p) -> std::int64_t { return p.LevelCount(); }, 1},
+        {"POWER_LEVEL", "abc", [](const Player& p) -> std::int64_t { return p.LevelPower(); }, 1},
+        {"PLAY_COUNT", "12 34", [](const Player& p) -> std::int64_t { return p.PlayCount(); }, 1},
+        {"SPEED_LEVEL", "99999999999", [](const Player& p) -> std::int64_t { return p.LevelSpeed(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.saved);
+        world = std::make_unique<engine::World>();
+        engine::Preferences::Install(nullptr);
+        EncryptedPlayerPrefs::SaveString(c.key, c.saved);
+        std::vector<std::string> errors;
+        engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        const Player& player = LoadProfile();
+        engine::Log::SetSink(nullptr);
+        EXPECT_EQ(c.read(player), c.loaded);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string(c.key) + " \"" + c.saved + "\""), std::string::npos) << errors[0];
+    }
 }
 
 TEST_F(ProfileTest, TutorialStagesReadTheirFlags) {
@@ -112,7 +139,7 @@ TEST_F(ProfileTest, SavedValuesOutsideTheirRangeAreClampedWithOneLogLineEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.saved);
-        world = std::make_unique<engine::World>();
+        FreshWorld();
         engine::Preferences::Install(nullptr);
         EncryptedPlayerPrefs::SaveString(c.key, c.saved);
         std::vector<std::string> errors;

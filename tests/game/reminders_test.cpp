@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rx/ApplicationPause.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/RecordingNotifications.h"
 #include "game/manager/SceneManager.h"
 #include "game/services/NotificationManager.h"
@@ -75,7 +76,7 @@ TEST_F(RemindersTest, ThePauseStreamReachesTheHandlerOnceASceneIsLoaded) {
     InstalledAgo(hours(1));
     engine::rx::ApplicationPause().OnNext(true);
     EXPECT_TRUE(recorder->scheduled.empty());  // no scene yet
-    world->LoadSceneNow("MainScene");
+    engine::LoadSceneNow(*world, "MainScene");
     world->CreateObject("SceneManager").AddComponent<SceneManager>();
     engine::rx::ApplicationPause().OnNext(true);
     EXPECT_EQ(recorder->scheduled.size(), 6u);
@@ -123,7 +124,7 @@ TEST_F(RemindersTest, DateTextsRoundTrip) {
 
 TEST_F(RemindersTest, PausingTheWorldSchedulesAndResumingCancels) {
     CommonLibrary::NotificationManager::Initialize();
-    world->LoadSceneNow("MainScene");
+    engine::LoadSceneNow(*world, "MainScene");
     world->CreateObject("SceneManager").AddComponent<SceneManager>();
     InstalledAgo(hours(1));
     world->SetPaused(true);

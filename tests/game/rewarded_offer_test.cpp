@@ -6,6 +6,7 @@
 #include "engine/services/DesktopRewardedOffers.h"
 #include "engine/services/RecordingRewardedOffers.h"
 #include "engine/ui/UiRect.h"
+#include "game/model/Player.h"
 #include "game/ui/ButtonCollect.h"
 #include "game/ui/ButtonResumeCollect.h"
 #include "game/ui/ButtonUpgradeEarning.h"
@@ -94,8 +95,8 @@ TEST_F(OfferRuleTest, FreeLevelsAndFiveTimesWaitThreeRunsAfterEachTake) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offer);
         player->SetPlayCount(1);
-        EncryptedPlayerPrefs::SaveInt(RewardedOfferRule::FREE_UPGRADE_TAKEN_KEY, 1);
-        EncryptedPlayerPrefs::SaveInt(RewardedOfferRule::COLLECT_X5_TAKEN_KEY, 1);
+        EncryptedPlayerPrefs::SaveInt(Vantrel::Model::Player::FREE_UPGRADE_TAKEN_AT_PLAY, 1);
+        EncryptedPlayerPrefs::SaveInt(Vantrel::Model::Player::COLLECT_X5_TAKEN_AT_PLAY, 1);
         PlayRuns(2);
         EXPECT_FALSE(Ready(c.offer)) << "two runs after a fresh start";
         EXPECT_FALSE(Take(c.offer));
@@ -136,7 +137,7 @@ TEST_F(OfferRuleTest, TakesSurviveARestart) {
 
 TEST_F(OfferRuleTest, AStoredTakeAheadOfThePlayCountHoldsNothingBack) {
     PowerOutOfReach();
-    EncryptedPlayerPrefs::SaveString(RewardedOfferRule::FREE_UPGRADE_TAKEN_KEY, "999999");
+    EncryptedPlayerPrefs::SaveString(Vantrel::Model::Player::FREE_UPGRADE_TAKEN_AT_PLAY, "999999");
     EXPECT_TRUE(Ready(Offer::FREE_POWER));
 }
 

@@ -6,8 +6,10 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/ui/Image.h"
 #include "tests/game/run_fixture.h"
 
@@ -17,7 +19,7 @@ using engine::TouchPhase;
 class RunControllerTest : public RunFixture {
 protected:
     void Touch(TouchPhase phase, float x = 540.0f) {
-        world->GetInput().Script(phase, {x, 900.0f});
+        world->GetSystem<engine::InputState>().Script(phase, {x, 900.0f});
         Frames(1);
     }
     float SteeredX() { return Player().PlayerGameObject->GetTransform().GetLocalPosition().x; }
@@ -194,7 +196,7 @@ TEST_F(RunControllerTest, LevelChoosesTheStage) {
         std::set<std::string> drawn;
         Profile().SetLevelCount(level);
         for (int load = 0; load < 12; ++load) {
-            ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+            ASSERT_TRUE(engine::LoadSceneNow(*world, "MainScene"));
             Frames(1);
             const std::string name = Player().currentStage->GetName();
             EXPECT_TRUE(std::regex_match(name, anyStage)) << name;
@@ -212,8 +214,7 @@ TEST_F(RunControllerTest, StartingSlotsFollowThePowerLevel) {
     // Saved levels below 1 or beyond the table load as the nearest level there is.
     for (const Case c : {Case{-3, 1}, Case{0, 1}, Case{1, 1}, Case{18, 18}, Case{25, 18}, Case{2147483647, 18}}) {
         SCOPED_TRACE(c.power);
-        world.reset();
-        world = std::make_unique<engine::World>();
+        FreshWorld();
         StartScene(EMPTY_STAGE, c.power);
         EXPECT_EQ(ShownSlots(), c.shown);
         EXPECT_EQ(Count(), c.shown);

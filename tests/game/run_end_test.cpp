@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Camera.h"
@@ -65,9 +66,9 @@ TEST_F(EndOfRunTest, GoalAreaKeepsItsGentlePushOnceTheBallFallsAtTheLimit) {
 
 TEST_F(EndOfRunTest, SteeringStopsInTheGoalArea) {
     Reach("Goal");
-    world->GetInput().Script(engine::TouchPhase::Began, {500, 900});
+    world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Began, {500, 900});
     Frames(1);
-    world->GetInput().Script(engine::TouchPhase::Moved, {600, 900});
+    world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Moved, {600, 900});
     Frames(1);
     EXPECT_GT(Player().PlayerGameObject->GetTransform().GetLocalPosition().x, -1.0f);
     EXPECT_LT(Player().PlayerGameObject->GetTransform().GetLocalPosition().x, 1.0f);

@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/Services.h"
@@ -53,7 +55,7 @@ protected:
     void StartScene(int level = EMPTY_STAGE, int power = 1) {
         EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
         EncryptedPlayerPrefs::SaveString("POWER_LEVEL", std::to_string(power));
-        ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+        ASSERT_TRUE(engine::LoadSceneNow(*world, "MainScene"));
         Frames(1);
     }
 
@@ -68,9 +70,9 @@ protected:
 
     // A touch that begins in one frame and ends in the next, at `x` pixels.
     void Tap(float x = 540.0f) {
-        world->GetInput().Script(engine::TouchPhase::Began, {x, 900.0f});
+        world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Began, {x, 900.0f});
         Frames(1);
-        world->GetInput().Script(engine::TouchPhase::Ended, {x, 900.0f});
+        world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Ended, {x, 900.0f});
         Frames(1);
     }
 

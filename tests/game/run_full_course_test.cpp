@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "tests/game/run_fixture.h"
 
 using Vantrel::Manager::DialogId;
@@ -20,12 +21,12 @@ protected:
     }
     // Holds a touch that drags `pixels` sideways, until the player has fallen below `untilY`.
     void SteerUntil(float pixels, float untilY) {
-        world->GetInput().Script(engine::TouchPhase::Began, {540, 900});
+        world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Began, {540, 900});
         Frames(1);
-        world->GetInput().Script(engine::TouchPhase::Moved, {540 + pixels, 900});
+        world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Moved, {540 + pixels, 900});
         Frames(1);
         RunUntil([&] { return PlayerY() < untilY || AppUtil::IS_GAMEOVER; }, 600);
-        world->GetInput().Script(engine::TouchPhase::Ended, {540 + pixels, 900});
+        world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Ended, {540 + pixels, 900});
         Frames(1);
     }
     bool RunToTheResult() {

@@ -10,6 +10,7 @@
 #include "tests/game/run_fixture.h"
 
 using Vantrel::Controller::CalculateGateController;
+using Vantrel::Controller::Crowd;
 using Vantrel::Controller::FallHumanController;
 using Vantrel::Controller::PlayerController;
 
@@ -60,9 +61,7 @@ TEST_F(GateArithmeticTest, CountCrowdAndGainLabelFollowTheGate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        AppUtil::ResetFlags();
+        FreshWorld();
         StartWithCrowd(c.before);
         ASSERT_EQ(Count(), c.before);
         PassGate(MakeGate(c.gate));
@@ -149,15 +148,15 @@ TEST_F(GateArithmeticTest, ABigCrowdPilesUpInsideTheBandAboveTheBall) {
     ASSERT_EQ(children.size(), 80u);
     for (const engine::Transform* child : children) spawnY.push_back(child->GetPosition().y);
     Frames(100);
-    float lowest = PlayerController::ADDED_HUMAN_RISE_CAP, highest = 0.0f;
+    float lowest = Crowd::ADDED_HUMAN_RISE_CAP, highest = 0.0f;
     for (std::size_t k = 0; k < children.size(); ++k) {
         const float rise = children[k]->GetPosition().y - spawnY[k];
         lowest = std::min(lowest, rise);
         highest = std::max(highest, rise);
     }
     EXPECT_FLOAT_EQ(spawnY.front(), ballY);
-    EXPECT_LE(highest, PlayerController::ADDED_HUMAN_RISE_CAP + 1e-4f);
-    EXPECT_GE(lowest, PlayerController::ADDED_HUMAN_RISE_CAP * 0.5f - 1e-4f);
+    EXPECT_LE(highest, Crowd::ADDED_HUMAN_RISE_CAP + 1e-4f);
+    EXPECT_GE(lowest, Crowd::ADDED_HUMAN_RISE_CAP * 0.5f - 1e-4f);
     EXPECT_GT(highest - lowest, 2.0f) << "the humans above the cap spread into a mass, not a line";
 }
 
@@ -166,13 +165,13 @@ TEST(AddedHumanRiseTest, FollowsTheCountUpToTheCapAndStaysInsideTheBand) {
         std::int32_t countBefore;
         float rise;
     };
-    const float cap = PlayerController::ADDED_HUMAN_RISE_CAP;
+    const float cap = Crowd::ADDED_HUMAN_RISE_CAP;
     // Past the cap the rise folds back into the band's upper half: 5.1 is 4.9, 7.65 is 4.85.
     for (const Case& c : {Case{0, 0.0f}, Case{4, 3.4f}, Case{5, 4.25f}, Case{6, cap - (5.1f - cap)},
                           Case{9, cap - (7.65f - cap - cap * 0.5f)}})
-        EXPECT_NEAR(PlayerController::AddedHumanRise(c.countBefore), c.rise, 1e-4f) << "count " << c.countBefore;
+        EXPECT_NEAR(Crowd::AddedHumanRise(c.countBefore), c.rise, 1e-4f) << "count " << c.countBefore;
     for (std::int32_t count : {9, 50, 831, 100000}) {
-        const float rise = PlayerController::AddedHumanRise(count);
+        const float rise = Crowd::AddedHumanRise(count);
         EXPECT_LE(rise, cap) << count;
         EXPECT_GT(rise, cap * 0.5f) << count;
     }
@@ -244,9 +243,7 @@ TEST_F(GateArithmeticTest, HumansKilledBeforeTheyStartStayDead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        AppUtil::ResetFlags();
+        FreshWorld();
         StartWithCrowd(c.before);
         PassGate(MakeGate(c.adds));
         PassGate(MakeGate(c.removes));
@@ -266,7 +263,7 @@ TEST_F(GateArithmeticTest, HumansBeyondTheLivingLimitWaitInReserve) {
     PassGate(MakeGate({0, 1000, 0}));
     EXPECT_EQ(Count(), 15000);
     EXPECT_EQ(GainLabel(), "+14985");
-    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS);
+    EXPECT_EQ(LivingHumans(), 15 + Crowd::MAX_LIVING_HUMANS);
 
     Frames(1);  // the added humans start, and so know the run
     for (FallHumanController* human : Humans())
@@ -275,12 +272,12 @@ TEST_F(GateArithmeticTest, HumansBeyondTheLivingLimitWaitInReserve) {
             break;
         }
     EXPECT_EQ(Count(), 14999);
-    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS) << "one from the reserve fell in";
+    EXPECT_EQ(LivingHumans(), 15 + Crowd::MAX_LIVING_HUMANS) << "one from the reserve fell in";
 
     // A subtraction takes from the reserve first, unseen.
     PassGate(MakeGate({-4000, 0, 0}));
     EXPECT_EQ(Count(), 10999);
-    EXPECT_EQ(LivingHumans(), 15 + PlayerController::MAX_LIVING_HUMANS);
+    EXPECT_EQ(LivingHumans(), 15 + Crowd::MAX_LIVING_HUMANS);
 }
 
 TEST_F(GateArithmeticTest, GateNumbersAtTheEndsOf32BitsNeitherWrapNorHang) {

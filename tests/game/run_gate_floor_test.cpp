@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/RichText.h"
@@ -119,6 +122,14 @@ TEST_F(GateFloorTest, BonusGateShowsItsMultiplierAndCountsOnlyInsideTheGoalArea)
     EXPECT_EQ(inside.gateHP, -2);
 }
 
+TEST_F(GateFloorTest, AGateAtTheLowestHitPointsBreaksAndStaysThereUnderMoreStrikes) {
+    GateController& gate = MakeGate(std::numeric_limits<std::int32_t>::min());
+    Frames(1);
+    Strike(gate, 2);
+    EXPECT_TRUE(gate.isBreaked);
+    EXPECT_EQ(gate.gateHP, std::numeric_limits<std::int32_t>::min());
+}
+
 TEST_F(GateFloorTest, GateIgnoresEverythingButHumans) {
     GateController& gate = MakeGate(2);
     Frames(1);
@@ -162,9 +173,7 @@ TEST_F(GateFloorRunTest, FloorNoLivingHumanCanReachLetsTheRunGoOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        AppUtil::ResetFlags();
+        FreshWorld();
         StartScene(GATE_FLOOR_STAGE, 18);
         auto* gate = world->FindWithTag("Gate")->GetComponent<GateController>();
         gate->gateHP = 1000;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/RecordingRewardedOffers.h"
 #include "game/controller/CalculateGateController.h"
@@ -69,7 +71,7 @@ TEST_F(SoundRunTest, GameSceneLoadsEveryEffectAndLoopsTheMusicOnceAcrossRuns) {
     EXPECT_EQ(Audio().music, GameSound::MUSIC);
     EXPECT_FALSE(Audio().muted);
 
-    world->LoadScene("MainScene");
+    engine::LoadScene(*world, "MainScene");
     Frames(2);
     EXPECT_EQ(Audio().musicStarts, 1);
     EXPECT_EQ(world->FindObjectsOfType<SoundManager>().size(), 1u);
@@ -94,10 +96,8 @@ TEST_F(SoundRunTest, GateGainsChimeHigherTheMoreTheyGiveAndLossesSoundLow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset();
+        FreshWorld();
         engine::Services::InstallRecordingBackends();
-        world = std::make_unique<engine::World>();
-        AppUtil::ResetFlags();
         StartSceneWithCrowd(c.crowd);
         AppUtil::IS_PLAYING = true;
         ASSERT_EQ(Count(), c.crowd);
@@ -129,9 +129,9 @@ TEST_F(SoundRunTest, AWinningRunIsHeardEventByEventThenEndsOnTheWonJingleOverDuc
 
 TEST_F(SoundRunTest, ALosingRunSoundsItsLossAndEndsOnTheLostJingle) {
     PlayCourse(1);
-    world->GetInput().Script(engine::TouchPhase::Began, {540, 900});
+    world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Began, {540, 900});
     Frames(1);
-    world->GetInput().Script(engine::TouchPhase::Moved, {620, 900});  // onto the -5 gate
+    world->GetSystem<engine::InputState>().Script(engine::TouchPhase::Moved, {620, 900});  // onto the -5 gate
     ASSERT_TRUE(RunToTheResult());
     EXPECT_FALSE(AppUtil::IS_PLAYER_WON);
     EXPECT_TRUE(HeardInOrder({"gate_loss", "human_death", "lost"}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +117,40 @@ TEST_F(StagesTest, EveryStageHoldsWhatARunNeeds) {
         for (const auto* pendulum : engine::FindObjectsWithTag("Pendulum"))
             EXPECT_NE(pendulum->GetComponent<Vantrel::Controller::PendulumController>(), nullptr) << pendulum->GetName();
 
+        engine::Destroy(stage);
+        Frames(1);
+    }
+}
+
+// The first row a player reads at the tap, left to right: no two stages open the same way.
+TEST_F(StagesTest, NoTwoStagesOpenWithTheSameRow) {
+    using Vantrel::Controller::CalculateGateController;
+    using Vantrel::Controller::CalculateGateKind;
+    auto shown = [](const CalculateGateController& gate) {
+        switch (gate.Kind()) {
+            case CalculateGateKind::Multiplication: return "x" + std::to_string(gate.MultiplicationGateNumber);
+            case CalculateGateKind::Division: return "/" + std::to_string(gate.DivisionGateNumber);
+            case CalculateGateKind::Addition: return "+" + std::to_string(gate.AdditionGateNumber);
+            case CalculateGateKind::Subtraction: break;
+        }
+        return std::to_string(gate.AdditionGateNumber);
+    };
+    std::map<std::string, int> openedBy;
+    for (int n = 1; n <= STAGES; ++n) {
+        engine::SceneObject* stage = engine::Instantiate(StagePath(n));
+        ASSERT_NE(stage, nullptr);
+        auto gates = engine::FindObjectsWithTag("CalculateGate");
+        ASSERT_FALSE(gates.empty()) << "stage " << n;
+        const float top = Y(**std::max_element(gates.begin(), gates.end(),
+                                                [](const auto* a, const auto* b) { return Y(*a) < Y(*b); }));
+        std::erase_if(gates, [top](const engine::SceneObject* gate) { return Y(*gate) != top; });
+        std::sort(gates.begin(), gates.end(), [](const auto* a, const auto* b) {
+            return a->GetTransform().GetPosition().x < b->GetTransform().GetPosition().x;
+        });
+        std::string row;
+        for (const auto* gate : gates) row += shown(*gate->GetComponent<CalculateGateController>()) + " ";
+        const auto [first, fresh] = openedBy.emplace(row, n);
+        EXPECT_TRUE(fresh) << "stages " << first->second << " and " << n << " both open with " << row;
         engine::Destroy(stage);
         Frames(1);
     }

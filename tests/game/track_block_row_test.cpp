@@ -34,8 +34,7 @@ protected:
 
     // A fresh world for the next case of a table.
     void Rebuild() {
-        world.reset();
-        world = std::make_unique<engine::World>();
+        FreshWorld();
         BuildTrack();
     }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/GameComponents.h"
 #include "game/manager/BlockRowManager.h"
@@ -29,7 +31,7 @@ protected:
 };
 
 TEST_F(TrackScenesTest, TheTrackSceneBuildsTwoSectionsAndShowsTheFullTime) {
-    ASSERT_TRUE(world->LoadSceneNow("TrackScene"));
+    ASSERT_TRUE(engine::LoadSceneNow(*world, "TrackScene"));
     Frames(2);
     // The track has no home screen to open; the floor manager says so and carries on.
     EXPECT_EQ(errors,
@@ -59,7 +61,7 @@ TEST_F(TrackScenesTest, TheTrackSceneBuildsTwoSectionsAndShowsTheFullTime) {
 }
 
 TEST_F(TrackScenesTest, TheShowroomStepsThroughItsSlidesWithTheArrowKeys) {
-    ASSERT_TRUE(world->LoadSceneNow("Showroom"));
+    ASSERT_TRUE(engine::LoadSceneNow(*world, "Showroom"));
     Frames(1);
     EXPECT_EQ(errors, std::vector<std::string>{});
     auto* showroom = engine::FindObjectOfType<Showroom>();
@@ -67,11 +69,11 @@ TEST_F(TrackScenesTest, TheShowroomStepsThroughItsSlidesWithTheArrowKeys) {
     ASSERT_GE(showroom->slides.size(), 3u);
     const std::string count = std::to_string(showroom->slides.size());
     EXPECT_EQ(showroom->slideNumber->text, "1/" + count);
-    world->GetInput().KeyDown("LeftArrow");
+    world->GetSystem<engine::InputState>().KeyDown("LeftArrow");
     Frames(1);
     EXPECT_EQ(showroom->slideNumber->text, count + "/" + count);
     EXPECT_FLOAT_EQ(showroom->showroomCamera->GetTransform().GetPosition().x, showroom->slides.back().x);
-    world->GetInput().KeyDown("RightArrow");
+    world->GetSystem<engine::InputState>().KeyDown("RightArrow");
     Frames(1);
     EXPECT_EQ(showroom->slideNumber->text, "1/" + count);
 }

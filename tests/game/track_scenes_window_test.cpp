@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/sdl/App.h"
+#include "engine/scene/SceneLoading.h"
 #include "game/GameComponents.h"
 #include "game/ui/Showroom.h"
 #include "tests/game/GameFixture.h"
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(TrackScenesWindowTest, TheTrackIsDrawnBelowTheCountdown) {
-    ASSERT_TRUE(world->LoadSceneNow("TrackScene"));
+    ASSERT_TRUE(engine::LoadSceneNow(*world, "TrackScene"));
     const PngImage image = Screenshot("track");
     ASSERT_EQ(image.width, 540);
     const glm::ivec3 floor = image.At(270, 800);  // the first base line, in front of the camera
@@ -59,7 +60,7 @@ TEST_F(TrackScenesWindowTest, TheTrackIsDrawnBelowTheCountdown) {
 }
 
 TEST_F(TrackScenesWindowTest, EachSlideShowsAnotherPicture) {
-    ASSERT_TRUE(world->LoadSceneNow("Showroom"));
+    ASSERT_TRUE(engine::LoadSceneNow(*world, "Showroom"));
     const PngImage first = Screenshot("slide1");
     engine::FindObjectOfType<Showroom>()->ChangeSlide(1);
     const PngImage second = Screenshot("slide2");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiRect.h"
@@ -34,9 +35,9 @@ protected:
     }
 
     void Press(const std::vector<std::string>& keys) {
-        for (const auto& key : keys) world->GetInput().KeyDown(key);
+        for (const auto& key : keys) world->GetSystem<engine::InputState>().KeyDown(key);
         Frames(1);
-        for (const auto& key : keys) world->GetInput().KeyUp(key);
+        for (const auto& key : keys) world->GetSystem<engine::InputState>().KeyUp(key);
     }
 
     void ExpectShown(int k, const std::string& text) {
@@ -79,8 +80,7 @@ TEST_F(ShowroomTest, ArrowKeysStepAndWrapRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " of " + std::to_string(c.slideCount) + ", keys " +
                      std::to_string(c.keys.size()));
-        world.reset();
-        world = std::make_unique<engine::World>();
+        FreshWorld();
         Build(c.slideCount, c.start);
         // Moved away by hand, so only a fresh placing brings them back.
         camera->GetTransform().SetPosition({-77.0f, 3.0f, -8.0f});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/RecordingAnalytics.h"
@@ -61,9 +62,9 @@ protected:
     // A finger on the centre of `object`, lifted `holdSeconds` later.
     void Tap(const engine::SceneObject& object, float holdSeconds = 0.2f) { TapAt(Vantrel::UI::ScreenCentreOf(object), holdSeconds); }
     void TapAt(glm::vec2 point, float holdSeconds = 0.2f) {
-        world->GetInput().PointerDown(point);
+        world->GetSystem<engine::InputState>().PointerDown(point);
         Frames(1);
-        world->GetInput().PointerUp(point);
+        world->GetSystem<engine::InputState>().PointerUp(point);
         Frames(1, holdSeconds);
     }
 

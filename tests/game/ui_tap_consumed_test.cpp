@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "game/ui/ButtonVibration.h"
 #include "tests/game/ui_fixture.h"
 
@@ -61,13 +62,13 @@ TEST_F(TapConsumedTest, TouchThatBeganOnAControlNeverStartsTheRun) {
         auto& vibration = *Find<Vantrel::UI::ButtonVibration>(top);
         const std::string before = Stored("KEY_ISVIBRATION");
         const glm::vec2 control = Vantrel::UI::ScreenCentreOf(vibration.GetSceneObject());
-        world->GetInput().PointerDown(control);
+        world->GetSystem<engine::InputState>().PointerDown(control);
         Frames(1);
         if (c.slidesOff) {
-            world->GetInput().PointerMove(kOpenScreen);
+            world->GetSystem<engine::InputState>().PointerMove(kOpenScreen);
             Frames(1);
         }
-        world->GetInput().PointerUp(c.slidesOff ? kOpenScreen : control);
+        world->GetSystem<engine::InputState>().PointerUp(c.slidesOff ? kOpenScreen : control);
         Frames(1, c.holdSeconds);
         ASSERT_FALSE(RunStarted());  // else the home screen is gone
         EXPECT_EQ(Stored("KEY_ISVIBRATION"), before);  // the control did not act either

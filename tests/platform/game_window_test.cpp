@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/platform/PngImage.h"
 #include "tests/platform/VirtualDisplay.h"
 
@@ -155,6 +157,9 @@ TEST_F(GameWindowTest, WindowPlaysAStageFileWithScriptedTouchesAndTracesIt) {
     for (std::string line; std::getline(lines, line); ++frames) {
         playing = playing || line.find("\"IS_PLAYING\":true") != std::string::npos;
         gained = gained || line.find("\"crowd\":21,") != std::string::npos;
+        const auto fields = nlohmann::json::parse(line);
+        ASSERT_TRUE(fields.contains("frame_ms")) << line;
+        EXPECT_GT(fields["frame_ms"].get<double>(), 0.0) << "the wall time of frame " << frames;
     }
     EXPECT_EQ(frames, 90);
     EXPECT_TRUE(playing) << "the scripted tap started the run";

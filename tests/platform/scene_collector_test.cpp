@@ -11,6 +11,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/gl/CrowdDetail.h"
 #include "engine/platform/gl/ModelLibrary.h"
 #include "engine/platform/gl/SceneCollector.h"
 #include "engine/scene/Camera.h"
@@ -21,7 +22,7 @@
 namespace engine {
 namespace {
 
-constexpr float kAspect = 9.0f / 16.0f;
+constexpr glm::ivec2 kViewport{540, 960};
 
 MaterialRef Colored(glm::vec4 color) {
     auto material = std::make_shared<Material>();
@@ -60,7 +61,13 @@ protected:
             body.GetSceneObject().AddComponent<Animator>().transitions = {{"StartRunning", "Running"}};
         }
     }
-    void Collect() { collector.Collect(world, kAspect, frame); }
+    void Collect() { collector.Collect(world, kViewport, frame); }
+    // The first crowd member drawn, at whatever level of detail.
+    const InstanceData* FirstMember() const {
+        for (const auto& members : frame.crowd.byLevel)
+            if (!members.empty()) return &members.front();
+        return nullptr;
+    }
 };
 
 TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheCrowd) {
@@ -71,7 +78,37 @@ TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheCrowd) {
     AddCrowd(900);
     Collect();
     EXPECT_EQ(frame.batches.BatchCount(), batchesAt100);
-    EXPECT_EQ(frame.batches.InstanceCount(), 1000 * FindModel("Human").size());
+    EXPECT_EQ(frame.crowd.Count(), 1000u) << "one instance per human";
+    EXPECT_EQ(frame.batches.InstanceCount(), 0u);
+}
+
+// The camera at z -10 with a 60 degree field of view in a picture 960 high has a focal length of
+// 480 / tan 30 = 831 pixels: a human 1 unit tall spans 83 pixels 10 away, 28 at 30, 12 at 70.
+TEST_F(SceneCollectorTest, FartherHumansAreDrawnCoarser) {
+    Camera::Main()->fieldOfView = 60.0f;
+    struct Case {
+        float z, scale;
+        std::size_t level;
+    };
+    const Case cases[] = {{0, 1, 0}, {0, 0.5f, 1}, {20, 1, 2}, {60, 1, 3}, {60, 3, 1}};
+    for (const Case& c : cases) {
+        MeshRenderer& human = AddMesh("Human", Colored({1, 1, 1, 1}));
+        human.GetTransform().SetPosition({0, 0, c.z});
+        human.GetTransform().SetLocalScale(glm::vec3(c.scale));
+        Collect();
+        for (std::size_t level = 0; level < kCrowdDetailLevels; ++level)
+            EXPECT_EQ(frame.crowd.byLevel[level].size(), level == c.level ? 1u : 0u)
+                << "a human " << c.scale << " tall at z " << c.z << ", level " << level;
+        world.Destroy(human.GetSceneObject());
+        world.Frame(1.0f / 60);
+    }
+}
+
+TEST_F(SceneCollectorTest, ASeeThroughHumanKeepsItsParts) {
+    AddMesh("Human", Colored({1, 1, 1, 0.5f}));
+    Collect();
+    EXPECT_EQ(frame.crowd.Count(), 0u);
+    EXPECT_EQ(frame.batches.InstanceCount(), FindModel("Human").size());
 }
 
 TEST_F(SceneCollectorTest, SeesWhatTheMainCameraSees) {
@@ -91,7 +128,6 @@ TEST_F(SceneCollectorTest, SeesWhatTheMainCameraSees) {
 // whose centre is just past the top edge still shows its feet.
 TEST_F(SceneCollectorTest, OnlyWhatMayShowIsDrawn) {
     Camera::Main()->fieldOfView = 60.0f;
-    const std::size_t parts = FindModel("Human").size();
     struct Case {
         glm::vec3 position;
         bool drawn;
@@ -103,7 +139,7 @@ TEST_F(SceneCollectorTest, OnlyWhatMayShowIsDrawn) {
         MeshRenderer& human = AddMesh("Human", Colored({1, 1, 1, 1}));
         human.GetTransform().SetPosition(c.position);
         Collect();
-        EXPECT_EQ(frame.batches.InstanceCount(), c.drawn ? parts : 0u)
+        EXPECT_EQ(frame.crowd.Count(), c.drawn ? 1u : 0u)
             << "a human at " << c.position.x << ", " << c.position.y << ", " << c.position.z;
         world.Destroy(human.GetSceneObject());
         world.Frame(1.0f / 60);
@@ -117,7 +153,8 @@ TEST_F(SceneCollectorTest, OnlyWhatMayShowIsDrawn) {
     EXPECT_EQ(frame.batches.InstanceCount(), 1u);
 }
 
-// A floor model takes shadows on the top of its slab; a see-through gate above it lets them through.
+// A floor model takes shadows on the top of its slab; a see-through gate above it lets them
+// through. The crowd lays its own on the same tops as it is drawn.
 TEST_F(SceneCollectorTest, BlobShadowsLieOnTheFirstOpaqueTopBelowTheirCaster) {
     Camera::Main()->GetTransform().SetPosition({0, 0, -30});
     MeshRenderer& floor = AddMesh("GateFloor", Colored({1, 0.5f, 0.2f, 1}));
@@ -126,12 +163,19 @@ TEST_F(SceneCollectorTest, BlobShadowsLieOnTheFirstOpaqueTopBelowTheirCaster) {
     gate.receiveShadows = true;
     gate.GetTransform().SetPosition({0, 2, 0});
     for (float x : {0.0f, 1.0f}) {
-        MeshRenderer& human = AddMesh("Human", Colored({1, 1, 0, 1}));
-        human.blobShadowSize = 1.5f;
-        human.GetTransform().SetPosition({x, 4, 0});
+        MeshRenderer& ball = AddMesh("Sphere", Colored({1, 1, 0, 1}));
+        ball.blobShadowSize = 1.5f;
+        ball.GetTransform().SetPosition({x, 4, 0});
     }
-    AddMesh("Human", Colored({1, 1, 0, 1})).GetTransform().SetPosition({2, 4, 0});  // casts none
+    AddMesh("Sphere", Colored({1, 1, 0, 1})).GetTransform().SetPosition({2, 4, 0});  // casts none
+    MeshRenderer& human = AddMesh("Human", Colored({1, 1, 0, 1}));
+    human.blobShadowSize = 1.5f;
+    human.GetTransform().SetPosition({-1, 4, 0});
     Collect();
+    ASSERT_EQ(frame.shadowSurfaces.size(), 1u) << "the floor, not the see-through gate";
+    EXPECT_FLOAT_EQ(frame.shadowSurfaces[0].top, 0.3f);
+    ASSERT_EQ(frame.crowd.Count(), 1u);
+    EXPECT_FLOAT_EQ(FirstMember()->params.y, 1.5f) << "the human's shadow goes with its instance";
     ASSERT_EQ(frame.blobShadows.size(), 2u);
     for (const BlobShadow& shadow : frame.blobShadows) {
         EXPECT_FLOAT_EQ(shadow.centre.y, 0.3f) << "on the floor's top, through the gate";
@@ -186,25 +230,21 @@ TEST_F(SceneCollectorTest, UnknownMeshIsReportedOnceAndDrawnAsACube) {
 
 TEST_F(SceneCollectorTest, HumansRunOnceTheirAnimatorHasStarted) {
     AddCrowd(1);
-    auto parts = [this] {
+    auto swing = [this] {
         Collect();
-        std::vector<glm::mat4> matrices;
-        frame.batches.ForEach([&](const BatchKey&, const std::vector<InstanceData>& instances) {
-            for (const InstanceData& i : instances) matrices.push_back(i.model);
-        });
-        return matrices;
+        return FirstMember() ? FirstMember()->params.w : -2.0f;
     };
     world.Frame(0.1f);
-    const auto idleA = parts();
+    EXPECT_EQ(swing(), 0.0f) << "an idle human stands still";
     world.Frame(0.1f);
-    EXPECT_EQ(parts(), idleA) << "an idle human stands still";
+    EXPECT_EQ(swing(), 0.0f) << "an idle human stands still";
 
     Animator* animator = world.FindObjectOfType<Animator>();
     animator->SetTrigger("StartRunning");
     world.Frame(0.1f);
-    const auto runA = parts();
+    const float runA = swing();
     world.Frame(0.1f);
-    EXPECT_NE(parts(), runA) << "a running human moves its limbs";
+    EXPECT_NE(swing(), runA) << "a running human moves its limbs";
 }
 
 TEST_F(SceneCollectorTest, LabelsInTheSceneButNotOnCanvases) {
@@ -245,6 +285,46 @@ TEST(ModelLibraryTest, ModelsAreBuiltFromPrimitives) {
         EXPECT_FALSE(FindModel(name).empty()) << name;
     EXPECT_TRUE(FindModel("Cube").empty());
     EXPECT_TRUE(FindModel("human").empty());
+}
+
+TEST(ModelLibraryTest, ARingStandsForCopiesTurnedEvenlyAboutTheJoint) {
+    const auto parts = ReadModel(R"({ "parts": [ { "mesh": "Cube", "offset": [1, 0, 0], "rotation": [0, 0, 10],
+                                                 "color": "Metal", "ring": 4 } ] })",
+                                 "Teeth.json");
+    ASSERT_EQ(parts.size(), 4u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FLOAT_EQ(parts[i].rotation.z, 10.0f + 90.0f * static_cast<float>(i));
+        EXPECT_EQ(parts[i].color, PartColor::Metal);
+    }
+}
+
+TEST(ModelLibraryTest, ABadModelFileNamesTheFileAndFieldAndKeepsWhatItCanRead) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    struct Case {
+        const char* text;
+        std::size_t parts;
+        const char* error;  // a piece of the one error logged
+    };
+    const Case cases[] = {
+        {R"({ "parts": [ { "mesh": "Cube", "scale": [1, 2] } ] })", 1, "/parts/0/scale"},
+        {R"({ "parts": [ { "mesh": "Teapot" }, { "mesh": "Cube" } ] })", 1, "/parts/0/mesh"},
+        {R"({ "parts": [ { "mesh": "Cube", "color": "Pink" } ] })", 1, "using Material"},
+        {R"({ "parts": [ { "mesh": "Cube", "ring": 0 } ] })", 1, "/parts/0/ring"},
+        {R"({ "parts": [ 7 ] })", 0, "a part must be a JSON object"},
+        {R"({ "part": [] })", 0, "an array \"parts\""},
+        {R"({ "parts": [ )", 0, "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_EQ(ReadModel(c.text, "Bad.json").size(), c.parts) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_NE(errors[0].find("Bad.json"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+    Log::SetSink(nullptr);
 }
 
 TEST(ModelLibraryTest, MaterialPartsFollowTheMaterialAndShadesStayDarker) {

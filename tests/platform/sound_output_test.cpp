@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,21 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(SoundOutputTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
-    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+// What a start on `driver` says through the log (errors and warnings marked) and prints to stderr
+// past the log, while the game plays and mutes as usual; nullopt where the driver opens a device.
+struct SilentStart {
+    std::vector<std::string> logLines;
+    std::string stderrText;
+};
+
+std::optional<SilentStart> StartWithout(const char* driver) {
+    ScopedEnvironment chosen("SDL_AUDIODRIVER", driver);
+    SilentStart start;
+    Log::SetSink([&start](Log::Level level, std::string_view line) {
+        start.logLines.emplace_back((level == Log::Level::Info ? "" : "not plain: ") + std::string(line));
+    });
+    ::testing::internal::CaptureStderr();
     MixerAudio audio;
-    EXPECT_FALSE(audio.IsOpen());
     const SoundEffect effects[] = {{"coin", 2}};
     audio.LoadEffects(effects);
     audio.PlayEffect("coin", 1.0f, 0);
@@ -118,8 +130,28 @@ TEST_F(SoundOutputTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
     audio.DuckMusic(1.0f);
     audio.SetPaused(true);
     audio.SetMuted(true);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("runs silent"), std::string::npos) << errors[0];
+    start.stderrText = ::testing::internal::GetCapturedStderr();
+    if (audio.IsOpen()) return std::nullopt;
+    return start;
+}
+
+void ExpectOnePlainSilentLine(const SilentStart& start) {
+    EXPECT_EQ(start.stderrText, "");
+    ASSERT_EQ(start.logLines.size(), 1u);
+    EXPECT_TRUE(start.logLines[0].starts_with("audio: ")) << start.logLines[0];
+    EXPECT_NE(start.logLines[0].find("runs silent"), std::string::npos) << start.logLines[0];
+}
+
+TEST_F(SoundOutputTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoInOnePlainLine) {
+    const std::optional<SilentStart> start = StartWithout("no-such-driver");
+    ASSERT_TRUE(start);
+    ExpectOnePlainSilentLine(*start);
+}
+
+TEST_F(SoundOutputTest, AMachineWithoutSoundCardsHearsNoProbesFromAlsa) {
+    const std::optional<SilentStart> start = StartWithout("alsa");
+    if (!start) GTEST_SKIP() << "this machine has a sound card";
+    ExpectOnePlainSilentLine(*start);
 }
 
 TEST_F(SoundOutputTest, EffectsAtEveryPitchAreHeardAndAnUnknownOneIsReportedOnce) {

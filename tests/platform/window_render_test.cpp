@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/App.h"
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/CameraProjection.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/scene/Camera.h"
@@ -217,27 +218,36 @@ TEST_F(WindowRenderTest, LosingFocusPausesTheWorldUntilItComesBack) {
     EXPECT_EQ(probe.updatesWhilePaused, 2) << "only the frames that tell of a pause run";
 }
 
-TEST_F(WindowRenderTest, DrawCallsStayTheSameForABiggerCrowd) {
+// However it is drawn (its body, its blob shadow on the floor, its shadow on the wall behind), a
+// human costs one instance at most, and a bigger crowd no more draw calls.
+TEST_F(WindowRenderTest, ABiggerCrowdCostsOneInstancePerHumanAndNoMoreDrawCalls) {
     std::string error;
     auto desktop = SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
     ASSERT_TRUE(desktop) << error;
     Camera::Main()->GetTransform().SetPosition({0, 0, -40});  // far enough back to see the whole crowd
+    world.CreateObject("Backdrop").AddComponent<Backdrop>().GetTransform().SetPosition({0, 0, 10});
+    AddMesh("GateFloor", {0, -8, 0}, {1, 0.5f, 0.2f, 1}).receiveShadows = true;
     auto addHumans = [this](int count) {
         for (int i = 0; i < count; ++i) {
             MeshRenderer& human = AddMesh("Human", {(i % 40) * 0.3f - 6, (i / 40) * 0.4f - 5, 0}, {0.2f, 0.5f, 1, 1});
+            human.blobShadowSize = 1.7f;
             human.GetSceneObject().AddComponent<Animator>().SetTrigger("StartRunning");
         }
     };
+    auto draw = [&] {
+        world.Frame(1.0f / 60);
+        desktop->Draw(world);
+        return desktop->GetRenderer().Stats();
+    };
+    const RenderStats none = draw();
     addHumans(100);
-    world.Frame(1.0f / 60);
-    desktop->Draw(world);
-    const RenderStats hundred = desktop->GetRenderer().Stats();
+    const RenderStats hundred = draw();
     addHumans(900);
-    world.Frame(1.0f / 60);
-    desktop->Draw(world);
-    const RenderStats thousand = desktop->GetRenderer().Stats();
+    const RenderStats thousand = draw();
+    EXPECT_GT(hundred.instances, none.instances);
+    EXPECT_LE(hundred.instances, none.instances + 100);
+    EXPECT_LE(thousand.instances, hundred.instances + 900);
     EXPECT_EQ(thousand.drawCalls, hundred.drawCalls);
-    EXPECT_EQ(thousand.instances, 10 * hundred.instances);
 }
 
 }  // namespace

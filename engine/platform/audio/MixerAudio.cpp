@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -35,15 +38,33 @@ std::filesystem::path SoundFile(const std::string& name) {
     return base;
 }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// On a machine without sound ALSA prints each failed probe to stderr itself; the game says
+// once that it runs silent instead. SDL opens the same library later, so it is kept open.
+void QuietAlsa() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+#endif
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("audio: SDL audio does not start (") + SDL_GetError() + "); the game runs silent");
+        Log::Info(std::string("audio: SDL audio does not start (") + SDL_GetError() + "); the game runs silent");
         return;
     }
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
-        Log::Error(std::string("audio: no audio device can be opened (") + Mix_GetError() + "); the game runs silent");
+        // A machine without sound is no fault of the game: one plain line says so.
+        Log::Info(std::string("audio: no sound device (") + Mix_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/App.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ int RunApp(World& world, const AppOptions& options) {
     Log::Info("OpenGL " + desktop->Context().Description());
     const Window& window = desktop->GetWindow();
 
-    EventPump pump(world.GetInput(), window.Id(), window.Size());
+    EventPump pump(world.GetSystem<InputState>(), window.Id(), window.Size());
     const bool screenshot = !options.screenshot.empty();
     bool worldPaused = false, pauseToDeliver = false;
     int frames = 0;

@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-// How much of its floor's light a shadow takes away at its core.
-constexpr float kDarkest = 0.85f;
-// Just above the surface, so the floor never shows through.
-constexpr float kLift = 0.02f;
-
 // The shadow's square cut to its surface's edges; nothing when the cut is empty.
 std::optional<InstanceData> FlatQuad(const BlobShadow& shadow) {
     const ShadowSurface& s = shadow.surface;
@@ -31,8 +26,8 @@ std::optional<InstanceData> FlatQuad(const BlobShadow& shadow) {
     m[0].x = right - left;
     m[1].z = back - front;
     m[2].y = 1.0f;
-    m[3] = glm::vec4((left + right) * 0.5f, shadow.centre.y + kLift, (front + back) * 0.5f, 1.0f);
-    return InstanceData{m, glm::vec4(glm::vec3(s.color), shadow.strength * kDarkest),
+    m[3] = glm::vec4((left + right) * 0.5f, shadow.centre.y + BlobShadowPass::kLift, (front + back) * 0.5f, 1.0f);
+    return InstanceData{m, glm::vec4(glm::vec3(s.color), shadow.strength * BlobShadowPass::kDarkest),
                         glm::vec4(shadow.centre.x, shadow.centre.z, shadow.radius, 0.0f)};
 }
 

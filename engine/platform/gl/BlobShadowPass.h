@@ -20,6 +20,11 @@ struct SceneFrame;
 // overlapping shadows are as dark as one.
 class BlobShadowPass {
 public:
+    // How much of its floor's light a shadow takes away at its core.
+    static constexpr float kDarkest = 0.85f;
+    // Just above the surface, so the floor never shows through.
+    static constexpr float kLift = 0.02f;
+
     // Null, with the reason in `error`, when the shader does not build.
     static std::unique_ptr<BlobShadowPass> Create(std::string& error);
     ~BlobShadowPass();

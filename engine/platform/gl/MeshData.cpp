@@ -7,12 +7,8 @@
 namespace engine {
 namespace {
 
-// Facets round the axis and from pole to pole.
-struct Detail {
-    int slices, stacks;
-};
-constexpr Detail kFine{24, 16};
-constexpr Detail kCoarse{12, 8};  // slices a multiple of 4, so the sizes stay exact
+constexpr MeshDetail kFine{24, 16};
+constexpr MeshDetail kCoarse{12, 8};  // slices a multiple of 4, so the sizes stay exact
 constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr std::array<std::string_view, kPrimitiveKindCount> kNames = {
@@ -78,7 +74,7 @@ void AddArc(std::vector<ProfilePoint>& profile, float centreY, float from, float
     }
 }
 
-MeshData Sphere(Detail detail) {
+MeshData Sphere(MeshDetail detail) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
     AddArc(profile, 0.0f, 0.0f, kPi, detail.stacks);
@@ -86,7 +82,7 @@ MeshData Sphere(Detail detail) {
     return mesh;
 }
 
-MeshData Capsule(Detail detail) {
+MeshData Capsule(MeshDetail detail) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
     AddArc(profile, 0.5f, 0.0f, kPi / 2, detail.stacks / 2);
@@ -95,16 +91,16 @@ MeshData Capsule(Detail detail) {
     return mesh;
 }
 
-void AddDisc(MeshData& mesh, float y, bool facingUp) {
+void AddDisc(MeshData& mesh, float y, bool facingUp, int slices) {
     const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::vec3 normal(0, facingUp ? 1.0f : -1.0f, 0);
     mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
-    for (int j = 0; j <= kFine.slices; ++j) {
-        const float phi = 2.0f * kPi * static_cast<float>(j) / kFine.slices;
+    for (int j = 0; j <= slices; ++j) {
+        const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
         const float c = std::cos(phi), s = std::sin(phi);
         mesh.vertices.push_back({{0.5f * c, y, 0.5f * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
     }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kFine.slices); ++j) {
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(slices); ++j) {
         const std::uint32_t here = centre + 1 + j, next = here + 1;
         if (facingUp)
             mesh.indices.insert(mesh.indices.end(), {centre, next, here});
@@ -113,11 +109,11 @@ void AddDisc(MeshData& mesh, float y, bool facingUp) {
     }
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(MeshDetail detail) {
     MeshData mesh;
-    AddLathe(mesh, {{0.5f, 1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 1.0f, 0.0f}}, kFine.slices);
-    AddDisc(mesh, 1.0f, true);
-    AddDisc(mesh, -1.0f, false);
+    AddLathe(mesh, {{0.5f, 1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 1.0f, 0.0f}}, detail.slices);
+    AddDisc(mesh, 1.0f, true, detail.slices);
+    AddDisc(mesh, -1.0f, false, detail.slices);
     return mesh;
 }
 
@@ -147,7 +143,7 @@ MeshData BuildPrimitive(PrimitiveKind kind) {
     switch (kind) {
         case PrimitiveKind::Cube: return Cube();
         case PrimitiveKind::Sphere: return Sphere(kFine);
-        case PrimitiveKind::Cylinder: return Cylinder();
+        case PrimitiveKind::Cylinder: return Cylinder(kFine);
         case PrimitiveKind::Capsule: return Capsule(kFine);
         case PrimitiveKind::Plane: return Plane();
         case PrimitiveKind::Quad: return Quad();
@@ -155,6 +151,17 @@ MeshData BuildPrimitive(PrimitiveKind kind) {
         case PrimitiveKind::SmallCapsule: return Capsule(kCoarse);
     }
     return Cube();
+}
+
+MeshData BuildPrimitive(PrimitiveKind kind, MeshDetail detail) {
+    switch (kind) {
+        case PrimitiveKind::Sphere:
+        case PrimitiveKind::SmallSphere: return Sphere(detail);
+        case PrimitiveKind::Capsule:
+        case PrimitiveKind::SmallCapsule: return Capsule(detail);
+        case PrimitiveKind::Cylinder: return Cylinder(detail);
+        default: return BuildPrimitive(kind);
+    }
 }
 
 }  // namespace engine

@@ -4,25 +4,13 @@
 
 #include "engine/platform/gl/Gl.h"
 
-#include "engine/platform/gl/InstanceBatch.h"
+#include "engine/platform/gl/InstanceAttributes.h"
 
 namespace engine {
 namespace {
 
-// Attribute slots shared with the lit shader.
-constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kColor = 7, kParams = 8;
-
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
-
-void PointInstanceAttributes(std::size_t first) {
-    const std::size_t base = first * sizeof(InstanceData);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              Offset(base + offsetof(InstanceData, model) + column * sizeof(glm::vec4)));
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(base + offsetof(InstanceData, color)));
-    glVertexAttribPointer(kParams, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          Offset(base + offsetof(InstanceData, params)));
-}
+// Vertex slots shared with the lit shader.
+constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;
 
 }  // namespace
 
@@ -39,11 +27,11 @@ MeshLibrary::MeshLibrary() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
         glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, normal)));
         glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
 
         glGenBuffers(1, &mesh.indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
@@ -52,10 +40,7 @@ MeshLibrary::MeshLibrary() {
         mesh.indexCount = static_cast<int>(data.indices.size());
 
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint slot : {kModel, kModel + 1, kModel + 2, kModel + 3, kColor, kParams}) {
-            glEnableVertexAttribArray(slot);
-            glVertexAttribDivisor(slot, 1);
-        }
+        EnableInstanceAttributes();
         PointInstanceAttributes(0);
     }
     glBindVertexArray(0);

@@ -19,6 +19,8 @@ public:
     void UploadInstances(const void* data, std::size_t bytes);
     // One instanced draw call of `count` instances starting at `first` in the uploaded buffer.
     void Draw(PrimitiveKind kind, std::size_t first, std::size_t count);
+    // The buffer the frame's instances are in, for passes that draw meshes of their own.
+    unsigned InstanceBuffer() const { return instanceBuffer_; }
 
 private:
     struct GpuMesh {

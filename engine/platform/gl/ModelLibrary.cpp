@@ -2,97 +2,140 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
-#include <vector>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/JsonText.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {
 
-using P = PrimitiveKind;
-using C = PartColor;
-
-const std::vector<ModelPart> kHuman = {
-    {P::SmallCapsule, {0, 0.06f, 0}, {}, {}, {0.3f, 0.17f, 0.22f}, C::Material},             // body
-    {P::SmallSphere, {0, 0.35f, 0}, {}, {}, {0.26f, 0.26f, 0.26f}, C::Skin},                  // head
-    {P::SmallCapsule, {-0.19f, 0.17f, 0}, {0, 0, -18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, 50},
-    {P::SmallCapsule, {0.19f, 0.17f, 0}, {0, 0, 18}, {0, -0.12f, 0}, {0.09f, 0.12f, 0.09f}, C::Material, -50},
-    {P::SmallCapsule, {-0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, -45},
-    {P::SmallCapsule, {0.075f, -0.1f, 0}, {}, {0, -0.17f, 0}, {0.11f, 0.16f, 0.11f}, C::MaterialShade, 45},
-};
-
-// Deeper below than the 0.6 it stands on, so it reads as a solid slab from above.
-const std::vector<ModelPart> kGateFloor = {
-    {P::Cube, {0, -0.25f, 0}, {}, {}, {6.0f, 1.1f, 3.0f}, C::Material},
-    {P::Cube, {0, -0.25f, -1.5f}, {}, {}, {6.1f, 1.2f, 0.2f}, C::MaterialShade},
-    {P::Cube, {-3.0f, -0.25f, 0}, {}, {}, {0.2f, 1.2f, 3.0f}, C::MaterialShade},
-    {P::Cube, {3.0f, -0.25f, 0}, {}, {}, {0.2f, 1.2f, 3.0f}, C::MaterialShade},
-};
-
-const std::vector<ModelPart> kCalculateGate = {
-    {P::Cube, {}, {}, {}, {4.0f, 0.15f, 3.0f}, C::Material},
-    {P::Cube, {-2.05f, 0, 0}, {}, {}, {0.2f, 0.3f, 3.2f}, C::Metal},
-    {P::Cube, {2.05f, 0, 0}, {}, {}, {0.2f, 0.3f, 3.2f}, C::Metal},
-    {P::Cube, {0, 0, -1.55f}, {}, {}, {4.3f, 0.3f, 0.2f}, C::Metal},
-};
-
-std::vector<ModelPart> ChainSawBlade() {
-    std::vector<ModelPart> parts = {
-        {P::Cylinder, {}, {90, 0, 0}, {}, {2.4f, 0.06f, 2.4f}, C::Metal},
-        {P::Cylinder, {}, {90, 0, 0}, {}, {0.7f, 0.1f, 0.7f}, C::Dark},
-    };
-    constexpr int kTeeth = 12;
-    for (int i = 0; i < kTeeth; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / kTeeth;
-        parts.push_back({P::Cube, {}, {0, 0, angle}, {1.22f, 0, 0}, {0.28f, 0.2f, 0.1f}, C::Material});
-    }
-    return parts;
-}
-const std::vector<ModelPart> kChainSawBlade = ChainSawBlade();
-
-const std::vector<ModelPart> kPendulum = {
-    {P::Sphere, {}, {}, {}, {0.4f, 0.4f, 0.4f}, C::Dark},
-    {P::Cylinder, {}, {}, {0, -2.0f, 0}, {0.14f, 2.0f, 0.14f}, C::Metal},
-    {P::Sphere, {}, {}, {0, -4.3f, 0}, {1.4f, 1.4f, 1.4f}, C::Material},
-};
-
-const std::vector<ModelPart> kCoin = {
-    {P::Cylinder, {}, {90, 0, 0}, {}, {0.8f, 0.05f, 0.8f}, C::Gold},
-    {P::Cylinder, {}, {90, 0, 0}, {}, {0.55f, 0.07f, 0.55f}, C::GoldLight},
-};
-
-const std::vector<ModelPart> kGoal = {
-    {P::Cube, {}, {}, {}, {8.0f, 0.5f, 4.0f}, C::Material},
-    {P::Cube, {-4.0f, 0.5f, 0}, {}, {}, {0.4f, 1.5f, 4.0f}, C::MaterialShade},
-    {P::Cube, {4.0f, 0.5f, 0}, {}, {}, {0.4f, 1.5f, 4.0f}, C::MaterialShade},
-    {P::Cube, {0, 0.5f, 2.0f}, {}, {}, {8.4f, 1.5f, 0.4f}, C::MaterialShade},
-};
-
-struct NamedModel {
+struct NamedColor {
     std::string_view name;
-    const std::vector<ModelPart>& parts;
+    PartColor color;
 };
-const std::array<NamedModel, 7> kModels = {{
-    {"Human", kHuman},
-    {"GateFloor", kGateFloor},
-    {"CalculateGate", kCalculateGate},
-    {"ChainSawBlade", kChainSawBlade},
-    {"Pendulum", kPendulum},
-    {"Coin", kCoin},
-    {"Goal", kGoal},
+constexpr std::array<NamedColor, 7> kColorNames = {{
+    {"Material", PartColor::Material},
+    {"MaterialShade", PartColor::MaterialShade},
+    {"Skin", PartColor::Skin},
+    {"Dark", PartColor::Dark},
+    {"Metal", PartColor::Metal},
+    {"Gold", PartColor::Gold},
+    {"GoldLight", PartColor::GoldLight},
 }};
+
+std::optional<PartColor> ColorByName(std::string_view name) {
+    for (const NamedColor& entry : kColorNames)
+        if (entry.name == name) return entry.color;
+    return std::nullopt;
+}
+
+template <class V>
+void ReadField(const Json& part, const char* key, V& out, LoadContext& context, const std::string& where) {
+    if (!part.contains(key)) return;
+    std::string expected;
+    if (!FieldCodec<V>::Read(part[key], out, context, expected))
+        context.Error(where + "/" + key, "\"" + std::string(key) + "\" must be " + expected + "; using the default");
+}
+
+std::optional<ModelPart> ReadPart(const Json& part, LoadContext& context, const std::string& where) {
+    if (!part.is_object()) {
+        context.Error(where, "a part must be a JSON object; leaving it out");
+        return std::nullopt;
+    }
+    const auto mesh = part.contains("mesh") && part["mesh"].is_string()
+                          ? PrimitiveByName(part["mesh"].get<std::string>())
+                          : std::nullopt;
+    if (!mesh) {
+        context.Error(where + "/mesh", "\"mesh\" must name a primitive (Cube, Sphere, Cylinder, Capsule, Plane, "
+                                       "Quad, SmallSphere, SmallCapsule); leaving the part out");
+        return std::nullopt;
+    }
+    ModelPart read{*mesh};
+    ReadField(part, "joint", read.joint, context, where);
+    ReadField(part, "rotation", read.rotation, context, where);
+    ReadField(part, "offset", read.offset, context, where);
+    ReadField(part, "scale", read.scale, context, where);
+    ReadField(part, "swing", read.swing, context, where);
+    if (part.contains("color")) {
+        const auto color = part["color"].is_string() ? ColorByName(part["color"].get<std::string>()) : std::nullopt;
+        if (color)
+            read.color = *color;
+        else
+            context.Error(where + "/color", "\"color\" must be Material, MaterialShade, Skin, Dark, Metal, Gold or "
+                                            "GoldLight; using Material");
+    }
+    return read;
+}
+
+// A ring's copies share the part's look and differ in their turn about z.
+void AddRing(std::vector<ModelPart>& parts, const ModelPart& part, int count) {
+    for (int i = 0; i < count; ++i) {
+        ModelPart copy = part;
+        copy.rotation.z += 360.0f * static_cast<float>(i) / static_cast<float>(count);
+        parts.push_back(copy);
+    }
+}
+
+std::vector<ModelPart> LoadModel(std::string_view name) {
+    if (name.empty()) return {};
+    const std::string path = "Models/" + std::string(name);
+    // Any mesh name that is not a primitive is asked for here, so a missing file is no fault.
+    const auto file = Resources::Locate(path, ".json");
+    if (!file) return {};
+    const auto text = Resources::ReadText(*file);
+    return text ? ReadModel(*text, file->filename().string()) : std::vector<ModelPart>{};
+}
 
 }  // namespace
 
-std::span<const ModelPart> FindModel(std::string_view name) {
-    for (const NamedModel& model : kModels)
-        if (model.name == name) return model.parts;
-    return {};
+std::vector<ModelPart> ReadModel(std::string_view text, const std::string& file) {
+    std::string error;
+    const auto parsed = ParseJson(text, file, error);
+    if (!parsed) {
+        Log::Error(error + "; the model has no parts");
+        return {};
+    }
+    LoadContext context;
+    context.file = file;
+    context.text = text;
+    std::vector<ModelPart> parts;
+    if (!parsed->is_object() || !parsed->contains("parts") || !(*parsed)["parts"].is_array()) {
+        context.Error("/parts", "a model must be an object with an array \"parts\"; the model has no parts");
+    } else {
+        const Json& list = (*parsed)["parts"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string where = "/parts/" + std::to_string(i);
+            const auto part = ReadPart(list[i], context, where);
+            if (!part) continue;
+            int ring = 1;
+            ReadField(list[i], "ring", ring, context, where);
+            if (ring < 1 || ring > 360) {
+                context.Error(where + "/ring", "\"ring\" must be from 1 to 360, got " + std::to_string(ring) +
+                                                   "; using 1");
+                ring = 1;
+            }
+            AddRing(parts, *part, ring);
+        }
+    }
+    for (const std::string& line : context.errors) Log::Error(line);
+    return parts;
 }
 
+std::span<const ModelPart> FindModel(std::string_view name) {
+    // Kept for the program's life: the renderer keys what it works out about a model by its parts.
+    static std::map<std::string, std::vector<ModelPart>, std::less<>> models;
+    if (auto found = models.find(name); found != models.end()) return found->second;
+    return models.emplace(std::string(name), LoadModel(name)).first->second;
+}
 glm::mat4 PartMatrix(const ModelPart& part, const ModelPose& pose) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), part.joint) * glm::mat4_cast(QuatFromEuler(part.rotation));
     if (pose.running && part.swing != 0.0f) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,16 +41,18 @@ struct ModelPose {
     float cycle = 0.0f;
 };
 
-// Models that a MeshRenderer's `mesh` may name besides the primitives, built from them:
-//   "Human"          a little person one unit tall (centred), body in the material, running limbs
-//   "GateFloor"      a breakable floor, 6 x 1.1 x 3 with its top 0.3 above its centre, darker rims
-//   "CalculateGate"  an arithmetic gate: a glassy panel 4 x 0.15 x 3 in the material, in a metal frame
-//   "ChainSawBlade"  a saw blade 2.4 across facing the camera (spins about z), with teeth
-//   "Pendulum"       a rod 4 long hanging from its pivot with a heavy ball in the material
-//   "Coin"           a gold coin 0.8 across facing the camera
-//   "Goal"           the goal basin, 8 x 0.5 x 4 in the material, with raised rims
-// Empty for any other name.
+// The model a MeshRenderer's `mesh` names besides the primitives: the parts of the asset
+// "Models/<name>" (see ReadModel), read once and kept for the program's life. Empty when there is
+// no such asset, or when the asset holds no part it could read.
 std::span<const ModelPart> FindModel(std::string_view name);
+
+// The parts of a model file's JSON text:
+//   { "parts": [ { "mesh": "Cube", "joint": [x, y, z], "rotation": [x, y, z], "offset": [x, y, z],
+//                  "scale": [x, y, z], "color": "MaterialShade", "swing": 45, "ring": 12 } ] }
+// Only "mesh" is needed (a primitive's name); "color" names a PartColor; "ring": N stands for N
+// copies of the part turned evenly about the joint's z axis (teeth round a blade). A bad field is
+// logged with the file and its place and keeps its default; a part without a mesh is left out.
+std::vector<ModelPart> ReadModel(std::string_view text, const std::string& file);
 
 // The part's placement inside its model in this pose.
 glm::mat4 PartMatrix(const ModelPart& part, const ModelPose& pose);

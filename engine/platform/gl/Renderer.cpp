@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/CameraProjection.h"
 #include "engine/platform/gl/BlobShadowPass.h"
+#include "engine/platform/gl/CrowdPass.h"
 #include "engine/platform/gl/MeshLibrary.h"
 #include "engine/platform/gl/SceneLighting.h"
 #include "engine/platform/gl/ShaftPass.h"
@@ -54,6 +55,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (!r->shaft_) return nullptr;
     r->blobShadows_ = BlobShadowPass::Create(error);
     if (!r->blobShadows_) return nullptr;
+    r->crowd_ = CrowdPass::Create(error);
+    if (!r->crowd_) return nullptr;
     r->ui_ = UiRenderer::Create(error);
     if (!r->ui_) return nullptr;
     r->meshes_ = std::make_unique<MeshLibrary>();
@@ -79,7 +82,7 @@ void Renderer::DrawFrame(World& world, glm::ivec2 framebufferSize) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
-    collector_.Collect(world, static_cast<float>(viewport.width) / static_cast<float>(viewport.height), scene_);
+    collector_.Collect(world, {viewport.width, viewport.height}, scene_);
     DrawSky(scene_);
     if (scene_.hasCamera) DrawScene(scene_, viewport);
     ui_->Draw(world, scene_.hasCamera ? &scene_.camera : nullptr, viewport, text_.get(), *sprites_, stats_);
@@ -134,7 +137,8 @@ void Renderer::DrawBackdrop(const SceneFrame& scene, std::size_t instance) {
 
 void Renderer::DrawShadows(const SceneFrame& scene, const std::vector<Draw>& draws) {
     const BackdropSetup& b = *scene.backdrop;
-    lit_->Set("uShadow", ShadowProjection(b.z - kShadowLift, b.shadowSlope));
+    const glm::mat4 flatten = ShadowProjection(b.z - kShadowLift, b.shadowSlope);
+    lit_->Set("uShadow", flatten);
     lit_->Set("uFlatColor", b.shadowColor);
     lit_->Set("uHasTexture", 0);
     glEnable(GL_BLEND);
@@ -150,7 +154,9 @@ void Renderer::DrawShadows(const SceneFrame& scene, const std::vector<Draw>& dra
         meshes_->Draw(draw.key.mesh, draw.first, draw.count);
         ++stats_.drawCalls;
     }
+    stats_.drawCalls += crowd_->DrawFlat(scene, *meshes_, flatten, b.shadowColor);
     glDisable(GL_STENCIL_TEST);
+    lit_->Use();
     lit_->Set("uShadow", glm::mat4(1.0f));
     lit_->Set("uFlatColor", glm::vec4(0.0f));
 }
@@ -199,12 +205,14 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
         draws.push_back({key, upload_.size(), instances.size()});
         upload_.insert(upload_.end(), instances.begin(), instances.end());
     });
-    stats_.instances = upload_.size();
+    crowd_->Append(scene, upload_);
     AppendLabels(scene, viewport);
     stats_.labels = labelDraws_.size();
     const std::size_t backdropIndex = scene.backdrop ? AppendBackdrop(scene) : 0;
     shaft_->Append(scene, upload_);
     blobShadows_->Append(scene.blobShadows, upload_);
+    stats_.instances = upload_.size();
+    stats_.crowd = scene.crowd.Count();
     if (upload_.empty()) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
 
@@ -221,12 +229,12 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     glActiveTexture(GL_TEXTURE0);
     for (const Draw& draw : draws)
         if (!draw.key.transparent) DrawBatch(scene, draw);
+    stats_.drawCalls += crowd_->DrawBodies(scene, *meshes_);
     // On the opaque floors, under what is see-through.
-    if (blobShadows_->Draw(scene, *meshes_)) {
-        ++stats_.drawCalls;
-        lit_->Use();
-        glEnable(GL_CULL_FACE);
-    }
+    if (blobShadows_->Draw(scene, *meshes_)) ++stats_.drawCalls;
+    stats_.drawCalls += crowd_->DrawBlobShadows(scene, *meshes_);
+    lit_->Use();
+    glEnable(GL_CULL_FACE);
     for (const Draw& draw : draws)
         if (draw.key.transparent) DrawBatch(scene, draw);
 
@@ -234,12 +242,15 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    // A gate's number stays readable with the crowd standing in front of it.
+    glDisable(GL_DEPTH_TEST);
     lit_->Set("uHasTexture", 1);
     for (const LabelDraw& label : labelDraws_) {
         glBindTexture(GL_TEXTURE_2D, label.texture);
         meshes_->Draw(PrimitiveKind::Quad, label.instance, 1);
         ++stats_.drawCalls;
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -14,6 +14,7 @@ namespace engine {
 
 class World;
 class BlobShadowPass;
+class CrowdPass;
 class MeshLibrary;
 class Shader;
 class ShaftPass;
@@ -23,8 +24,9 @@ class UiRenderer;
 
 struct RenderStats {
     int drawCalls = 0;
-    std::size_t instances = 0;
+    std::size_t instances = 0;  // of every mesh drawn in the 3D scene, shadows and labels too
     std::size_t labels = 0;
+    std::size_t crowd = 0;  // members of the crowd drawn
 };
 
 // Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the backdrop with the
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<Shader> lit_, sky_, backdrop_;
     std::unique_ptr<ShaftPass> shaft_;
     std::unique_ptr<BlobShadowPass> blobShadows_;
+    std::unique_ptr<CrowdPass> crowd_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SpriteCache> sprites_;

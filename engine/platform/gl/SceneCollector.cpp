@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/CameraProjection.h"
+#include "engine/platform/gl/CrowdMesh.h"
 #include "engine/platform/gl/ModelLibrary.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
@@ -29,6 +30,10 @@ constexpr float kPoseAllowance = 1.25f;
 constexpr float kParticleGlow = 0.35f;
 // Boxes of the course darken this far in from their edges, so a slab reads as solid.
 constexpr float kCubeEdge = 0.14f;
+
+float LargestAxis(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
 
 bool IsDrawn(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyPending(); }
 
@@ -57,10 +62,11 @@ InstanceData Instance(const glm::mat4& model, const glm::vec4& color, float emis
 
 }  // namespace
 
-void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
+void SceneCollector::Collect(World& world, glm::ivec2 viewportSize, SceneFrame& frame) {
     frame.Clear();
     surfaces_.Clear();
     casters_.clear();
+    const float aspect = static_cast<float>(viewportSize.x) / static_cast<float>(std::max(viewportSize.y, 1));
     if (Camera* camera = ViewCamera(world)) {
         const Transform& t = camera->GetTransform();
         frame.hasCamera = true;
@@ -71,6 +77,9 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
         frame.camera.projection = ProjectionMatrix(camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
         frame.camera.background = camera->backgroundColor;
         view_.emplace(frame.camera.projection * frame.camera.view);
+        cameraPosition_ = frame.camera.position;
+        cameraForward_ = frame.camera.rotation * glm::vec3(0, 0, 1);
+        focalPixels_ = frame.camera.projection[1][1] * static_cast<float>(viewportSize.y) * 0.5f;
     } else {
         view_.reset();
     }
@@ -91,6 +100,7 @@ void SceneCollector::Collect(World& world, float aspect, SceneFrame& frame) {
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
     PlaceBlobShadows(frame);
+    frame.shadowSurfaces = surfaces_.All();
     for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);
     for (const RichText* label : world.FindObjectsOfType<RichText>())
         if (IsDrawn(*label) && !label->GetSceneObject().GetComponentInParent<Canvas>()) AddLabel(*label, frame);
@@ -109,7 +119,8 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
 
     if (auto primitive = PrimitiveByName(renderer.mesh)) {
         if (!MaySee(model, kPrimitiveRadius)) return;
-        AddShadowRoles(renderer, model, material.color);
+        if (renderer.receiveShadows) AddShadowSurface(model, material.color);
+        AddCaster(renderer);
         frame.batches.Add({key.transparent, *primitive, key.texture},
                           Instance(model, material.color, material.emission, *primitive));
         return;
@@ -123,7 +134,12 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
         return;
     }
     if (!MaySee(model, ModelRadius(parts))) return;
-    AddShadowRoles(renderer, model * PartMatrix(parts.front(), {}), PartColorValue(parts.front().color, material.color));
+    if (renderer.receiveShadows)
+        AddShadowSurface(model * PartMatrix(parts.front(), {}), PartColorValue(parts.front().color, material.color));
+    // A see-through or textured member keeps its parts: the crowd's mesh has neither. The
+    // crowd's blob shadows are laid as it is drawn.
+    if (renderer.mesh == kCrowdModel && !key.transparent && key.texture == 0) return AddCrowdMember(renderer, model, frame);
+    AddCaster(renderer);
     const ModelPose pose = PoseOf(renderer.GetSceneObject());
     for (const ModelPart& part : parts) {
         const glm::vec4 color = PartColorValue(part.color, material.color);
@@ -133,9 +149,21 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
     }
 }
 
-void SceneCollector::AddShadowRoles(const MeshRenderer& renderer, const glm::mat4& base, const glm::vec4& color) {
+void SceneCollector::AddCrowdMember(const MeshRenderer& renderer, const glm::mat4& model, SceneFrame& frame) const {
+    const float depth = glm::dot(glm::vec3(model[3]) - cameraPosition_, cameraForward_);
+    const auto level = static_cast<std::size_t>(CrowdDetailLevel(PixelsPerUnit(LargestAxis(model), depth, focalPixels_)));
+    const Material& material = renderer.GetMaterial();
+    const float phase = SwingPhase(PoseOf(renderer.GetSceneObject()));
+    frame.crowd.byLevel[level].push_back(
+        {model, material.color, glm::vec4(material.emission, renderer.blobShadowSize, 0.0f, phase)});
+}
+
+void SceneCollector::AddShadowSurface(const glm::mat4& base, const glm::vec4& color) {
     // A see-through top is drawn after the shadows, so they would land on what shows through it.
-    if (renderer.receiveShadows && color.a >= kOpaque) surfaces_.Add(TopOf(base, color));
+    if (color.a >= kOpaque) surfaces_.Add(TopOf(base, color));
+}
+
+void SceneCollector::AddCaster(const MeshRenderer& renderer) {
     if (renderer.blobShadowSize > 0.0f)
         casters_.emplace_back(renderer.GetTransform().GetPosition(), renderer.blobShadowSize);
 }
@@ -148,9 +176,7 @@ void SceneCollector::PlaceBlobShadows(SceneFrame& frame) const {
 
 bool SceneCollector::MaySee(const glm::mat4& model, float localRadius) const {
     if (!view_) return true;
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    return view_->MaySee(glm::vec3(model[3]), localRadius * scale);
+    return view_->MaySee(glm::vec3(model[3]), localRadius * LargestAxis(model));
 }
 
 // The radius around the model's centre that holds every part at rest, with room for its poses.
@@ -160,9 +186,7 @@ float SceneCollector::ModelRadius(std::span<const ModelPart> parts) {
     float radius = 0.0f;
     for (const ModelPart& part : parts) {
         const glm::mat4 m = PartMatrix(part, {});
-        const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
-                                      glm::length(glm::vec3(m[2]))});
-        radius = std::max(radius, glm::length(glm::vec3(m[3])) + kPrimitiveRadius * scale);
+        radius = std::max(radius, glm::length(glm::vec3(m[3])) + kPrimitiveRadius * LargestAxis(m));
     }
     found->second = radius * kPoseAllowance;
     return found->second;

@@ -11,9 +11,21 @@ void SceneFrame::Clear() {
     backdrop.reset();
     shaft.reset();
     batches.Clear();
+    crowd.Clear();
     blobShadows.clear();
+    shadowSurfaces.clear();
     textures.clear();
     labels.clear();
+}
+
+void CrowdInstances::Clear() {
+    for (auto& level : byLevel) level.clear();
+}
+
+std::size_t CrowdInstances::Count() const {
+    std::size_t count = 0;
+    for (const auto& level : byLevel) count += level.size();
+    return count;
 }
 
 std::uint32_t SceneFrame::TextureId(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/platform/gl/CrowdDetail.h"
 #include "engine/platform/gl/InstanceBatch.h"
 #include "engine/scene/BlobShadows.h"
 #include "engine/ui/RichTextParser.h"
@@ -62,6 +64,15 @@ struct WorldLabel {
     TextAlignment alignment = TextAlignment::MiddleCenter;
 };
 
+// The frame's crowd members (CrowdMesh.h), one instance each, by level of detail. An instance's
+// params are (emission, blob shadow size, 0, swing phase).
+struct CrowdInstances {
+    std::array<std::vector<InstanceData>, kCrowdDetailLevels> byLevel;
+
+    void Clear();
+    std::size_t Count() const;
+};
+
 // What one frame draws of the 3D scene, gathered from the world without touching OpenGL.
 struct SceneFrame {
     bool hasCamera = false;
@@ -70,7 +81,11 @@ struct SceneFrame {
     std::optional<BackdropSetup> backdrop;
     std::optional<ShaftSetup> shaft;
     InstanceBatches batches;
+    CrowdInstances crowd;
+    // The blob shadows of what is drawn on its own; the crowd's are laid on `shadowSurfaces`
+    // as it is drawn.
     std::vector<BlobShadow> blobShadows;
+    std::vector<ShadowSurface> shadowSurfaces;
     // Texture asset paths of the frame; a batch's texture n > 0 is textures[n - 1].
     std::vector<std::string> textures;
     std::vector<WorldLabel> labels;

@@ -80,5 +80,8 @@ void Shader::Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Loc
 void Shader::Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
 void Shader::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
 void Shader::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
+void Shader::Set(const char* uniform, std::span<const glm::vec4> values) {
+    glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,7 @@ public:
     void Set(const char* uniform, const glm::vec2& value);
     void Set(const char* uniform, float value);
     void Set(const char* uniform, int value);
+    void Set(const char* uniform, std::span<const glm::vec4> values);  // an array from its first element
 
 private:
     explicit Shader(unsigned program) : program_(program) {}

@@ -45,6 +45,99 @@ void main() {
 }
 )";
 
+const char* const kCrowdVertex = R"(layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPaint;
+layout(location = 9) in vec3 aJoint;
+layout(location = 10) in vec3 aSwing;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform mat4 uShadow;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out float vEmission;
+// v turned by `angle` about the unit `axis`.
+vec3 Turn(vec3 v, vec3 axis, float angle) {
+    float c = cos(angle), s = sin(angle);
+    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
+}
+void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    float widest = length(aSwing);
+    if (widest > 0.0 && iParams.w != 0.0) {
+        vec3 axis = aSwing / widest;
+        float angle = widest * iParams.w;
+        position = aJoint + Turn(aPosition - aJoint, axis, angle);
+        normal = Turn(aNormal, axis, angle);
+    }
+    vec4 world = uShadow * (iModel * vec4(position, 1.0));
+    vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
+                       dot(iModel[2].xyz, iModel[2].xyz));
+    vNormal = mat3(iModel) * (normal / max(scale2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vColor = vec4(iColor.rgb * aPaint.a + aPaint.rgb, iColor.a);
+    vEmission = iParams.x;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string kCrowdShadowVertexText = "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) + ";\n" + R"(
+layout(location = 3) in mat4 iModel;
+layout(location = 8) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform int uSurfaceCount;
+// Left, right, front and back of each surface; then its top and colour.
+uniform vec4 uSurfaceExtent[kMaxSurfaces];
+uniform vec4 uSurfaceTop[kMaxSurfaces];
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vParams;
+// As ShadowSurfaces and the blob shadow pass have them.
+uniform float uFadeHeight;
+uniform float uSpread;
+uniform float uDarkest;
+uniform float uLift;
+void main() {
+    vec3 at = iModel[3].xyz;
+    int below = -1;
+    for (int i = 0; i < uSurfaceCount; ++i) {
+        vec4 e = uSurfaceExtent[i];
+        bool holds = at.x >= e.x && at.x <= e.y && at.z >= e.z && at.z <= e.w;
+        if (holds && uSurfaceTop[i].x <= at.y && (below < 0 || uSurfaceTop[i].x > uSurfaceTop[below].x)) below = i;
+    }
+    // Without a shadow, every corner lies behind the camera and nothing is drawn.
+    gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
+    vNormal = vec3(0.0, 1.0, 0.0);
+    vWorld = vec3(0.0);
+    vUv = vec2(0.0);
+    vColor = vec4(0.0);
+    vParams = vec4(0.0, 0.0, 1.0, 0.0);
+    if (below < 0 || iParams.y <= 0.0) return;
+    float top = uSurfaceTop[below].x;
+    float height = (at.y - top) / uFadeHeight;
+    if (height >= 1.0) return;
+    // Higher up, the shadow spreads and pales.
+    float radius = iParams.y * 0.5 * (1.0 + uSpread * height);
+    vec4 e = uSurfaceExtent[below];
+    vec2 low = max(at.xz - radius, e.xz);
+    vec2 high = min(at.xz + radius, e.yw);
+    if (low.x >= high.x || low.y >= high.y) return;
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vec2 xz = mix(low, high, corner);
+    vWorld = vec3(xz.x, top + uLift, xz.y);
+    vColor = vec4(uSurfaceTop[below].yzw, (1.0 - height) * uDarkest);
+    vParams = vec4(at.x, at.z, radius, 0.0);
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+const char* const kCrowdShadowVertex = kCrowdShadowVertexText.c_str();
+
 // The scene's light on a surface of colour `base` facing `n`, seen along `v`; shared by the lit
 // meshes and the blob shadows, which darken a floor's lit top.
 const std::string kSceneLight = R"(uniform vec3 uLightDirection;
@@ -98,6 +191,29 @@ void main() {
 }
 )";
 const char* const kLitFragment = kLitFragmentText.c_str();
+
+// Lit as kLitFragment lights an untextured mesh, but with nothing that could discard a fragment,
+// so hidden members of a dense crowd are dropped by the depth test before they are shaded.
+const std::string kCrowdFragmentText = kSceneLight + R"(in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in float vEmission;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 lit = SceneLight(vColor.rgb, n, normalize(uCameraPosition - vWorld));
+    fragColor = vec4(mix(lit, vColor.rgb, clamp(vEmission, 0.0, 1.0)), vColor.a);
+}
+)";
+const char* const kCrowdFragment = kCrowdFragmentText.c_str();
+
+const char* const kFlatFragment = R"(uniform vec4 uFlatColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uFlatColor;
+}
+)";
 
 const char* const kBackdropFragment = R"(in vec3 vNormal;
 in vec3 vWorld;

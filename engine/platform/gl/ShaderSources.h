@@ -23,6 +23,22 @@ extern const char* const kShaftFragment;
 // floor's colour and, in alpha, the shadow's strength.
 extern const char* const kBlobShadowFragment;
 
+// A crowd: one mesh per member whose vertices carry their part's paint, joint and swing; an
+// instance's params.w is its swing phase, and the vertex stage turns each limb about its joint
+// by that share of its swing. Lit by kCrowdFragment, or flattened into its shadow on the
+// backdrop in kFlatFragment's one colour.
+extern const char* const kCrowdVertex;
+extern const char* const kCrowdFragment;
+extern const char* const kFlatFragment;
+
+// The crowd's blob shadows (drawn with kBlobShadowFragment, four corners per member instance and
+// no mesh): each member finds the highest of the frame's shadow surfaces below it and lays its
+// shadow there, params.y across, cut to the surface's edges. ShadowSurfaces does the same for
+// the casters drawn on their own.
+extern const char* const kCrowdShadowVertex;
+// How many shadow surfaces kCrowdShadowVertex looks through.
+inline constexpr int kMaxCrowdShadowSurfaces = 32;
+
 // The sky: a vertical gradient over the whole picture from one big triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/input/Input.h"
 #include "engine/platform/gl/Gl.h"
 
 #include "engine/core/World.h"
@@ -68,7 +69,7 @@ void UiRenderer::Draw(World& world, const CameraView* camera, const Viewport& vi
                       SpriteCache& sprites, RenderStats& stats) {
     const UiEvents* events = world.FindSystem<UiEvents>();
     if (!events) return;
-    const glm::vec2 screen = world.GetInput().ScreenSize();
+    const glm::vec2 screen = world.GetSystem<InputState>().ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return;
     const float pixelsPerScreenUnit = static_cast<float>(viewport.height) / screen.y;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/App.h"
 #include "engine/platform/sdl/FileAnalytics.h"
 #include "engine/platform/sdl/SdlSystemInfo.h"
@@ -70,7 +71,7 @@ void AnimationFrame(void* arg) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) page.pump->Handle(event);
     if (page.paused) return;
-    FollowSafeArea(page.world.GetInput());
+    FollowSafeArea(page.world.GetSystem<InputState>());
     const double start = NowSeconds();
     RunWorldFrame(page);
     page.window->Draw(page.world);
@@ -116,8 +117,8 @@ int RunApp(World& world, const AppOptions& options) {
     }
     Log::Info("WebGL " + page->window->Context().Description());
     const Window& window = page->window->GetWindow();
-    page->pump = std::make_unique<EventPump>(world.GetInput(), window.Id(), window.Size());
-    page->touch = std::make_unique<WebTouch>(world.GetInput());
+    page->pump = std::make_unique<EventPump>(world.GetSystem<InputState>(), window.Id(), window.Size());
+    page->touch = std::make_unique<WebTouch>(world.GetSystem<InputState>());
     page->paused = PageHidden();
     world.SetPaused(page->paused);
     page->last = NowSeconds();

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/gl/CrowdDetail.h"
+#include "engine/platform/gl/InstanceBatch.h"
+
+namespace engine {
+
+class MeshLibrary;
+class Shader;
+struct SceneFrame;
+
+// The crowd: a mesh of the whole crowd model per level of detail, one instanced draw call per
+// level in use, with the blob shadows and the shadow on the backdrop drawn from the same
+// instances, so a member costs one instance however it is drawn.
+class CrowdPass {
+public:
+    // Null, with the reason in `error`, when a shader does not build.
+    static std::unique_ptr<CrowdPass> Create(std::string& error);
+    ~CrowdPass();
+    CrowdPass(const CrowdPass&) = delete;
+    CrowdPass& operator=(const CrowdPass&) = delete;
+
+    // Adds the frame's crowd to its instances, level by level in one run.
+    void Append(const SceneFrame& scene, std::vector<InstanceData>& instances);
+    // Each returns the draw calls it made. The members among the opaque scene:
+    int DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes);
+    // Their outlines flattened by `shadow` in `color`, at the coarsest level (a flat shape shows no facets):
+    int DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow, const glm::vec4& color);
+    // Their blob shadows on the frame's shadow surfaces, as the blob shadow pass draws its own:
+    int DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes);
+
+private:
+    CrowdPass() = default;
+    struct GpuMesh {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+    };
+    void Upload(GpuMesh& mesh, int level);
+    void DrawLevel(const MeshLibrary& meshes, int level, std::size_t first, std::size_t count) const;
+
+    std::unique_ptr<Shader> body_, flat_, blobShadow_;
+    std::array<GpuMesh, kCrowdDetailLevels> meshes_{};
+    unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
+    std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
+};
+
+}  // namespace engine
