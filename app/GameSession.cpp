@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/GameStartup.h"
-#include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
+#include "app/autoplay/RunTrace.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoading.h"

@@ -39,18 +39,18 @@ struct CrowdSeen {
 };
 
 CrowdSeen SeeCrowd(const engine::Camera* camera) {
-    glm::mat4 view(1.0f), projection(1.0f);
+    glm::mat4 viewProjection(1.0f);
     if (camera) {
         const engine::Transform& t = camera->GetTransform();
-        view = engine::ViewMatrix(t.GetPosition(), t.GetRotation());
-        projection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip);
+        viewProjection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip) *
+                         engine::ViewMatrix(t.GetPosition(), t.GetRotation());
     }
     CrowdSeen seen;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
         auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
         if (!controller || controller->isHit) continue;
         ++seen.living;
-        if (camera && engine::IsInView(view, projection, human->GetTransform().GetPosition())) ++seen.inView;
+        if (camera && engine::IsInView(viewProjection, human->GetTransform().GetPosition())) ++seen.inView;
     }
     return seen;
 }

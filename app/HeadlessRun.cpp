@@ -5,9 +5,9 @@
 
 #include "app/GameStartup.h"
 #include "app/GameView.h"
+#include "app/StageOverride.h"
 #include "app/autoplay/FrameStopwatch.h"
 #include "app/autoplay/RunTrace.h"
-#include "app/StageOverride.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"

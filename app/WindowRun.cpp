@@ -4,14 +4,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/autoplay/AutoplayBot.h"
 #include "app/GameStartup.h"
 #include "app/GameView.h"
-#include "app/autoplay/RunObserver.h"
-#include "app/autoplay/FrameStopwatch.h"
-#include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/FrameStopwatch.h"
+#include "app/autoplay/RunObserver.h"
+#include "app/autoplay/RunTrace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"

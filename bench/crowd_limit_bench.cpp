@@ -88,7 +88,7 @@ public:
         auto spin = [&] { return static_cast<float>(torque(random)) * 2.5f * kStep; };  // a sphere's inertia
         for (int i = 0; i < n; ++i) {
             x_.push_back(shift(random));
-            y_.push_back(ballY_ + Vantrel::Controller::PlayerController::AddedHumanRise(i));
+            y_.push_back(ballY_ + Vantrel::Controller::Crowd::AddedHumanRise(i));
             vy_.push_back(0);
             follow_.push_back(0);
             qw_.push_back(1), qx_.push_back(0), qy_.push_back(0), qz_.push_back(0);

@@ -1,5 +1,5 @@
 // Bullet alone with a crowd where the gates put it: the ball (a solid sphere) and N trigger spheres
-// in the band above it (each risen as PlayerController::AddedHumanRise places the n-th added
+// in the band above it (each risen as Crowd::AddedHumanRise places the n-th added
 // human, at most 5 units up) and shifted sideways by up to 4, spinning from their random start
 // torque, falling through trigger slabs every 10 units. Every step each human gets the game's
 // push, angular drag and spin limit, Bullet steps once, every pose is written back and the
@@ -51,7 +51,7 @@ public:
         std::uniform_int_distribution<int> torque(-FallHumanController::MAXIMUM_ROTATION_POWER,
                                                   FallHumanController::MAXIMUM_ROTATION_POWER - 1);
         for (int i = 0; i < humans; ++i) {
-            const btVector3 start(shift(random), Vantrel::Controller::PlayerController::AddedHumanRise(i), 0);
+            const btVector3 start(shift(random), Vantrel::Controller::Crowd::AddedHumanRise(i), 0);
             btCollisionObject& human = crowd == Crowd::RigidBodies
                                            ? AddBody(humanShape_, start, btCollisionObject::CF_NO_CONTACT_RESPONSE)
                                            : AddMoved(start);

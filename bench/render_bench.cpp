@@ -33,7 +33,7 @@
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
 #include "game/controller/PlayerController.h"
-#include "game/controller/RunProfile.h"
+#include "game/controller/Crowd.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
@@ -154,7 +154,7 @@ BENCHMARK(BM_RenderCulledColumn)->Arg(100)->Arg(5000)->MeasureProcessCPUTime()->
 constexpr int kCrowdLevel = 13;
 constexpr float kFrameSeconds = 1.0f / 60;
 // Long enough for added humans to finish rising into the band above the ball.
-constexpr int kRiseFrames = static_cast<int>(Vantrel::Controller::PlayerController::ADDED_HUMAN_RISE_TIME / kFrameSeconds) + 6;
+constexpr int kRiseFrames = static_cast<int>(Vantrel::Controller::Crowd::ADDED_HUMAN_RISE_TIME / kFrameSeconds) + 6;
 constexpr int kMaxFramesToTheGate = 600;
 
 // Level 13 in play, its profile in a fresh folder: the first gate on the ball's path adds what
@@ -178,14 +178,14 @@ public:
         world_->Frame(kFrameSeconds);
         CalculateGateController* gate = FirstGateBelowTheBall();
         if (!gate) return;
-        gate->AdditionGateNumber = crowd - RunProfile::CrowdCount();
+        gate->AdditionGateNumber = crowd - Crowd::Count();
         for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
             world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
             world_->Frame(kFrameSeconds);
         }
-        for (int i = 0; i < kMaxFramesToTheGate && RunProfile::CrowdCount() < crowd; ++i) world_->Frame(kFrameSeconds);
+        for (int i = 0; i < kMaxFramesToTheGate && Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
         for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
-        ready_ = RunProfile::CrowdCount() >= crowd;
+        ready_ = Crowd::Count() >= crowd;
     }
     ~GameInPlay() {
         world_.reset();

@@ -8,8 +8,10 @@
 #include "game/controller/FallHumanController.h"
 #include "game/controller/GateController.h"
 #include "game/controller/GoalController.h"
+#include "game/controller/GoalHeap.h"
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
+#include "game/controller/ShaftOpening.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/FloorManager.h"
 #include "game/manager/MoneyManager.h"
@@ -40,6 +42,7 @@
 #include "game/ui/SaveWatch.h"
 #include "game/ui/ButtonVideResumeCollect.h"
 #include "game/ui/ButtonVideoCollect.h"
+#include "game/ui/CoinFlight.h"
 // track builder, fire countdown and showroom
 #include "game/manager/BallManager.h"
 #include "game/manager/BlockManager.h"
@@ -62,6 +65,8 @@ void RegisterGameComponents() {
     registry.Register<Controller::ChainSawController>("ChainSawController");
     registry.Register<CoinController>("CoinController");
     registry.Register<Controller::FallHumanController>("FallHumanController");
+    registry.Register<Controller::ShaftOpening>("ShaftOpening");
+    registry.Register<Controller::GoalHeap>("GoalHeap");
     registry.Register<Controller::GateController>("GateController");
     registry.Register<GoalController>("GoalController");
     registry.Register<Controller::PendulumController>("PendulumController");
@@ -71,6 +76,7 @@ void RegisterGameComponents() {
     registry.Register<Manager::DialogManager>("DialogManager");
     registry.Register<Manager::FloorManager>("FloorManager");
     registry.Register<Manager::ThemeManager>("ThemeManager");
+    registry.Register<UI::CoinFlight>("CoinFlight");
     registry.Register<Manager::MoneyManager>("MoneyManager");
     registry.Register<Manager::PlayerDataManager>("PlayerDataManager");
     registry.Register<Manager::SceneManager>("SceneManager");

@@ -268,8 +268,8 @@ STAGE_TABLE = {
               row(-294, "+50", "+20", "-25", coins=0),
               floor(-340, 50),
               pendulum(-4.8, -364, 1.2),
-              row(-384, "+10", "+1", "x2", coins=2),
-              floor(-430, 28),
+              row(-384, "+10", "x3", "+4", coins=1),
+              floor(-430, 18),
               pendulum(0, -454, 1.2),
               row(-474, "+2", "+20", "/2", coins=1),
               floor(-520, 20),
@@ -342,27 +342,30 @@ def crowd_line(stage, judge):
 
 
 def gate_text(g):
-    fields = g["set"]["CalculateGateController"]
-    for sign, (field, _) in GATE_FIELDS.items():
-        if field in fields and (sign != "-" or fields[field] <= 0) and (sign != "+" or fields[field] > 0):
-            return sign + str(abs(fields[field]))
+    """What a gate piece of the table shows: "x3", "/2", "+4", "-5"."""
+    (field, value), = g["set"]["CalculateGateController"].items()
+    sign = {"MultiplicationGateNumber": "x", "DivisionGateNumber": "/"}.get(field, "+" if value > 0 else "-")
+    return sign + str(abs(value))
 
 
 # --- Writing -------------------------------------------------------------------------------
 
-def goal_area(old):
+def goal_area(level, old):
     """The pieces of the old file from its goal line down, and the goal line's height."""
     children = old["children"]
-    start = next(i for i, c in enumerate(children) if c.get("prefab") == COURSE + "Goal")
+    start = next((i for i, c in enumerate(children) if c.get("prefab") == COURSE + "Goal"), None)
+    if start is None:
+        raise SystemExit("Stage_%d.json: no %sGoal piece to keep the goal area from" % (level, COURSE))
     return children[start:], children[start]["position"][1]
 
 
-def set_bonus(area, hit_points):
+def set_bonus(level, area, hit_points):
     """Sets the bonus gates' hit points in ladder order, keeping names that tell them in step."""
     ladder = [g for node in area if node.get("tag") == "GoalParent"
               for group in node.get("children", []) for g in group.get("children", [])]
     if len(ladder) != len(hit_points):
-        raise SystemExit("the goal area has %d bonus gates, the table gives %d hit points" % (len(ladder), len(hit_points)))
+        raise SystemExit("Stage_%d.json: the goal area has %d bonus gates, the table gives %d hit points"
+                         % (level, len(ladder), len(hit_points)))
     for gate_node, hp in zip(ladder, hit_points):
         gate_node.setdefault("set", {}).setdefault("GateController", {})["gateHP"] = hp
         if re.fullmatch(r"BonusGate_x\d+", gate_node.get("name", "")):
@@ -381,10 +384,10 @@ def text(node, indent):
 
 def stage_text(level, stage, old):
     """The stage file for the table's stage, with the goal area of the file as it was."""
-    area, old_goal = goal_area(json.loads(old))
+    area, old_goal = goal_area(level, json.loads(old))
     for node in area:
         node["position"][1] = round(node["position"][1] - old_goal + stage.goal, 3)
-    set_bonus(area, stage.bonus)
+    set_bonus(level, area, stage.bonus)
     body = ",\n".join(text(child, 4) for child in stage.course + area)
     return '{\n  "name": "Stage_%d",\n  "children": [\n%s\n  ]\n}\n' % (level, body)
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/autoplay/AutoplayBot.h"
 #include "app/GameSession.h"
-#include "app/autoplay/RunObserver.h"
-#include "app/autoplay/RunTrace.h"
 #include "app/ScriptedInput.h"
 #include "app/StageOverride.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/RunObserver.h"
+#include "app/autoplay/RunTrace.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "game/model/Player.h"

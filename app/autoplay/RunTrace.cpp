@@ -1,10 +1,12 @@
 #include "app/autoplay/RunTrace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,8 @@ bool RunTrace::Open(const std::filesystem::path& file) {
     }
     // Open, a pipe's reader sets the pace: a write waits for it instead of failing.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A reader that goes away makes the next write fail (and be reported) instead of ending the game.
+    if (struct stat info{}; ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) std::signal(SIGPIPE, SIG_IGN);
     out_ = ::fdopen(fd, "wb");
     if (!out_) {
         ::close(fd);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Sequence.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 

@@ -24,15 +24,19 @@ public:
     template <class T>
     static bool IsA(const Component& component) {
         using Type = std::remove_cv_t<T>;
-        const std::uint16_t index = component.classIndex_;
-        if (index == 0) return dynamic_cast<const Type*>(&component) != nullptr;
-        // By class index: -1 until the first component of that class is asked about. Look-ups
-        // run on the main thread only.
-        static std::vector<std::int8_t> answers;
-        if (index >= answers.size()) answers.resize(index + 1u, -1);
-        std::int8_t& answer = answers[index];
-        if (answer < 0) answer = dynamic_cast<const Type*>(&component) != nullptr ? 1 : 0;
-        return answer == 1;
+        if constexpr (std::is_base_of_v<Type, Component>) {
+            return true;  // every component is one
+        } else {
+            const std::uint16_t index = component.classIndex_;
+            if (index == 0) return dynamic_cast<const Type*>(&component) != nullptr;
+            // By class index: -1 until the first component of that class is asked about. Look-ups
+            // run on the main thread only.
+            static std::vector<std::int8_t> answers;
+            if (index >= answers.size()) answers.resize(index + 1u, -1);
+            std::int8_t& answer = answers[index];
+            if (answer < 0) answer = dynamic_cast<const Type*>(&component) != nullptr ? 1 : 0;
+            return answer == 1;
+        }
     }
 
     // `component` as a T, or null.

@@ -33,8 +33,9 @@ void SequenceScheduler::Resume(long long frame, double now) {
         Sequence::Handle handle = running_[i].handle;
         auto& promise = handle.promise();
         using Wait = Sequence::promise_type::Wait;
-        const bool due = promise.waitFrame < frame &&
-                         (promise.wait == Wait::NextFrame || (promise.wait == Wait::Seconds && now + 1e-9 >= promise.wakeTime));
+        const bool due =
+            promise.waitFrame < frame &&
+            (promise.wait == Wait::NextFrame || (promise.wait == Wait::Seconds && now + 1e-9 >= promise.wakeTime));
         if (!due) continue;
         promise.running = true;
         handle.resume();

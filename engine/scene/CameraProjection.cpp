@@ -48,7 +48,11 @@ glm::vec3 AimOnPlane(glm::vec3 position, glm::quat rotation, float z) {
 }
 
 bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world) {
-    const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
+    return IsInView(projection * view, world);
+}
+
+bool IsInView(const glm::mat4& viewProjection, glm::vec3 world) {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
     if (clip.w <= 0.0f) return false;
     return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
 }

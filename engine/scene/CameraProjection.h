@@ -37,6 +37,8 @@ glm::vec3 AimOnPlane(glm::vec3 position, glm::quat rotation, float z);
 
 // Whether a world point lies inside the picture (in front of the camera, within its edges).
 bool IsInView(const glm::mat4& view, const glm::mat4& projection, glm::vec3 world);
+// The same for `viewProjection` = projection × view, made once for many points.
+bool IsInView(const glm::mat4& viewProjection, glm::vec3 world);
 
 // How far below `point` the bottom edge of the picture (at its middle) meets the upright
 // plane through `point` that faces the camera's z: the stretch of a vertical course drawn

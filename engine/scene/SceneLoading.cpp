@@ -18,6 +18,8 @@ void SceneLoading::FrameEnd() {
     if (requested_.empty()) return;
     const std::string scene = std::exchange(requested_, {});
     if (!LoadNow(scene)) Log::Error("scene \"" + scene + "\" could not be loaded");
+    // The frame is drawn once it ends: a scene that has not started would show as a blank frame.
+    world_.RunPendingStarts();
 }
 
 void LoadScene(World& world, std::string name) { world.GetSystem<SceneLoading>().Request(std::move(name)); }

@@ -19,6 +19,7 @@ public:
     glm::vec4 rimColor{0.74f, 0.62f, 0.98f, 1.0f};
     float panelSize = 3.0f;
     float depthShade = 0.5f;  // how much darker the inner faces are at the back
+    float bottomY = -1.0e6f;  // the world height where the walls end and the shaft opens out
 
     static void Fields(FieldList<ShaftWalls>& f) {
         f.Add("halfWidth", &ShaftWalls::halfWidth);
@@ -28,6 +29,7 @@ public:
         f.Add("rimColor", &ShaftWalls::rimColor);
         f.Add("panelSize", &ShaftWalls::panelSize);
         f.Add("depthShade", &ShaftWalls::depthShade);
+        f.Add("bottomY", &ShaftWalls::bottomY);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "game/controller/ChainSawController.h"
 #include "game/controller/Crowd.h"
 #include "game/controller/GateController.h"
+#include "game/controller/GoalHeap.h"
 #include "game/controller/LossRecord.h"
 #include "game/controller/PendulumController.h"
 #include "game/controller/PlayerController.h"
@@ -149,7 +150,9 @@ void FallHumanController::StandInBasin(const engine::Collider& end) {
     const float middle = at.TransformPoint(box->center).y;
     const float floorY = end.isTrigger ? middle - halfHeight : middle + halfHeight;
     const glm::vec3 position = transform.GetPosition();
-    transform.SetPosition({position.x, floorY + STANDING_HEIGHT, position.z});
+    auto* heap = end.GetSceneObject().GetComponent<GoalHeap>();
+    const glm::vec3 spot = heap ? heap->Place(position) : glm::vec3(position.x, position.z, 0.0f);
+    transform.SetPosition({spot.x, floorY + STANDING_HEIGHT + spot.z, spot.y});
 }
 
 void FallHumanController::hitFloor() {

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Fields.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RichText.h"

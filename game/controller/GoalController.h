@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/scene/Fields.h"
 
 // Confetti at the goal: four pairs of effects, one pair after the other, when the player enters.

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/scene/Fields.h"
 
 namespace Vantrel::Controller {

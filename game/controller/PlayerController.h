@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"

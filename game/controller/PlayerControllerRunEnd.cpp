@@ -1,3 +1,5 @@
+#include "game/controller/PlayerController.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -7,7 +9,6 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "game/controller/LossRecord.h"
-#include "game/controller/PlayerController.h"
 #include "game/controller/RunProfile.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/MoneyManager.h"
@@ -71,8 +72,9 @@ void PlayerController::EndGame() {
         const int level = player ? player->LevelCount() : currentStageNumber;
         if (player) player->SetLevelCount(Util::SaturatingAdd(level, 1));
         const double coinValue = Util::Parameter::Datas::GetCoinValue(level, currentStageNumber);
-        Manager::MoneyManager::blockDestroyMoney = Util::SaturatingAdd<std::int64_t>(
-            Manager::MoneyManager::blockDestroyMoney, static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue)));
+        Manager::MoneyManager::blockDestroyMoney =
+            Util::SaturatingAdd<std::int64_t>(Manager::MoneyManager::blockDestroyMoney,
+                                              static_cast<std::int64_t>(std::floor(CorrectedCoinInLevel * coinValue)));
     } else {
         engine::Services::Analytics().GameFinished(SCORE_LOST);
     }

@@ -7,6 +7,7 @@
 #include "game/manager/MoneyManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/TutorialManager.h"
+#include "game/ui/CoinFlight.h"
 #include "game/ui/EarnedCoin.h"
 #include "game/ui/ProfileAccess.h"
 #include "game/ui/RewardedOffer.h"
@@ -37,6 +38,7 @@ void CollectButtonBase::AdvanceTutorial() {
 
 void CollectButtonBase::FinishResult(std::int64_t amount) {
     AddToMoney(amount);
+    CoinFlight::Expect(amount);
     MoneyManager::blockDestroyMoney = 0;
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Hide(DialogId::ResultDialog);
     // Without its scene manager the game still goes on to the next run.

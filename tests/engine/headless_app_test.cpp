@@ -2,12 +2,15 @@
 
 #include "tests/ProgramRun.h"
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,6 +93,22 @@ TEST(HeadlessApp, ATraceThatCannotBeWrittenEndsTheRunWithItsPath) {
         EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
         EXPECT_NE(outcome.err.find(c.inErr), std::string::npos) << outcome.err;
     }
+
+    // A reader that reads a little and goes away: the next write fails and is reported.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    std::thread leaving([reader] {
+        char some[100];
+        // Until the game has opened the pipe, a read finds no writer and returns at once.
+        while (::read(reader, some, sizeof some) <= 0) std::this_thread::yield();
+        ::close(reader);
+    });
+    const Outcome outcome = ::RunGatefall(
+        {"--data-dir", (folder / "data").string(), "--headless", "--frames", "600", "--trace", pipe}, folder);
+    leaving.join();
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find(pipe + ": writing the trace failed"), std::string::npos) << outcome.err;
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     EXPECT_EQ(LifeSteps(steps),
               (Steps{"player.OnDeactivate", "player.OnDestroyed", "crowd.OnDeactivate", "crowd.OnDestroyed",
                      "gate1.OnDeactivate", "gate1.OnDestroyed", "bar.OnDeactivate", "bar.OnDestroyed",
-                     "next.OnCreate", "next.OnActivate"}))
+                     "next.OnCreate", "next.OnActivate", "next.OnStart"}))
         << "the old scene goes before the new one is made; the never-created hidden probe has no end";
     EXPECT_EQ(steps.front(), "player.OnUpdate") << "the old scene still ran its frame";
     EXPECT_FALSE(oldPlayer);
@@ -115,8 +115,26 @@ TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     EXPECT_EQ(Find("Keeper"), &keeper);
 
     world.Frame(0);
-    EXPECT_EQ(LifeSteps(Take()), Steps{"next.OnStart"});
+    EXPECT_EQ(LifeSteps(Take()), Steps{});
     EXPECT_EQ(keeper.GetComponent<Probe>()->updates, 3) << "the kept object goes on updating";
+}
+
+// A frame is drawn once it ends: a scene it loaded has started by then, so the frame shows the
+// scene as its start set it up, not a blank one.
+TEST_F(SceneLoadTest, SceneLoadedAtTheEndOfAFrameHasStartedWhenTheFrameEnds) {
+    ASSERT_TRUE(engine::LoadSceneNow(world, "Level"));
+    world.Frame(kFrame);
+    engine::LoadScene(world, "Next");
+    Take();
+    world.Frame(kFrame);
+    const Steps loaded = LifeSteps(Take());
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "next.OnStart");
+    EXPECT_EQ(ProbeOf("Next").updates, 0) << "its first update waits for the next frame";
+
+    world.Frame(kFrame);
+    EXPECT_EQ(LifeSteps(Take()), Steps{}) << "it starts once";
+    EXPECT_EQ(ProbeOf("Next").updates, 1);
 }
 
 TEST_F(SceneLoadTest, MissingSceneLeavesKeptObjectsAndAUsableWorld) {

@@ -7,9 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 

@@ -173,7 +173,9 @@ TEST(CameraMathTest, ANarrowerScreenKeepsTheWidthAndSeesTaller) {
         const glm::mat4 projection = ProjectionMatrix(60.0f, c.aspect, 0.3f, 1000.0f);
         const auto right = WorldToScreenPoint(view, projection, {halfWidth, 0, 10}, screen);
         const auto top = WorldToScreenPoint(view, projection, {0, halfHeight * c.heightSeen, 10}, screen);
-        if (c.aspect <= 9.0f / 16.0f) EXPECT_NEAR(right->x, screen.x, 0.1f) << c.name;
+        if (c.aspect <= 9.0f / 16.0f) {
+            EXPECT_NEAR(right->x, screen.x, 0.1f) << c.name;
+        }
         EXPECT_NEAR(top->y, screen.y, 0.5f) << c.name;
     }
 }

@@ -95,7 +95,8 @@ void SceneCollector::Collect(World& world, glm::ivec2 viewportSize, SceneFrame& 
     if (const auto* walls = world.FindObjectOfType<ShaftWalls>(); walls && IsDrawn(*walls)) {
         const glm::vec3 at = walls->GetTransform().GetPosition();
         frame.shaft = ShaftSetup{at.x,           at.z,         walls->halfWidth, walls->depth,     walls->thickness,
-                                 walls->color,   walls->rimColor, walls->panelSize, walls->depthShade};
+                                 walls->color,   walls->rimColor, walls->panelSize, walls->depthShade,
+                                 walls->bottomY};
     }
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);

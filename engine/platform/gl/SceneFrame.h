@@ -50,6 +50,7 @@ struct ShaftSetup {
     glm::vec4 color{0.0f}, rimColor{0.0f};
     float panelSize = 3.0f;
     float depthShade = 0.5f;
+    float bottomY = -1.0e6f;
 };
 
 // Font size units per world unit of letter height: a 3D label of size 36 stands 3.6 units tall.

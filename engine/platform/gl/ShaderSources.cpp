@@ -45,46 +45,6 @@ void main() {
 }
 )";
 
-const char* const kCrowdVertex = R"(layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aPaint;
-layout(location = 9) in vec3 aJoint;
-layout(location = 10) in vec3 aSwing;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;
-uniform mat4 uViewProjection;
-uniform mat4 uShadow;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-out float vEmission;
-// v turned by `angle` about the unit `axis`.
-vec3 Turn(vec3 v, vec3 axis, float angle) {
-    float c = cos(angle), s = sin(angle);
-    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
-}
-void main() {
-    vec3 position = aPosition;
-    vec3 normal = aNormal;
-    float widest = length(aSwing);
-    if (widest > 0.0 && iParams.w != 0.0) {
-        vec3 axis = aSwing / widest;
-        float angle = widest * iParams.w;
-        position = aJoint + Turn(aPosition - aJoint, axis, angle);
-        normal = Turn(aNormal, axis, angle);
-    }
-    vec4 world = uShadow * (iModel * vec4(position, 1.0));
-    vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
-                       dot(iModel[2].xyz, iModel[2].xyz));
-    vNormal = mat3(iModel) * (normal / max(scale2, vec3(1e-8)));
-    vWorld = world.xyz;
-    vColor = vec4(iColor.rgb * aPaint.a + aPaint.rgb, iColor.a);
-    vEmission = iParams.x;
-    gl_Position = uViewProjection * world;
-}
-)";
-
 const std::string kCrowdShadowVertexText = "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) + ";\n" + R"(
 layout(location = 3) in mat4 iModel;
 layout(location = 8) in vec4 iParams;
@@ -192,21 +152,54 @@ void main() {
 )";
 const char* const kLitFragment = kLitFragmentText.c_str();
 
-// Lit as kLitFragment lights an untextured mesh, but with nothing that could discard a fragment,
-// so hidden members of a dense crowd are dropped by the depth test before they are shaded.
-const std::string kCrowdFragmentText = kSceneLight + R"(in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in float vEmission;
-out vec4 fragColor;
+// Lit as kLitFragment lights an untextured mesh, but per vertex: a member is a few dozen pixels
+// tall, so its light varies too little across a facet for the eye to see, and the crowd's cost
+// is in its pixels. Nothing discards a fragment, so hidden members of a dense crowd are dropped
+// by the depth test before they are shaded.
+const std::string kCrowdVertexText = kSceneLight + R"(layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPaint;
+layout(location = 9) in vec3 aJoint;
+layout(location = 10) in vec3 aSwing;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform mat4 uShadow;
+out vec4 vColor;
+// v turned by `angle` about the unit `axis`.
+vec3 Turn(vec3 v, vec3 axis, float angle) {
+    float c = cos(angle), s = sin(angle);
+    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
+}
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 lit = SceneLight(vColor.rgb, n, normalize(uCameraPosition - vWorld));
-    fragColor = vec4(mix(lit, vColor.rgb, clamp(vEmission, 0.0, 1.0)), vColor.a);
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    float widest = length(aSwing);
+    if (widest > 0.0 && iParams.w != 0.0) {
+        vec3 axis = aSwing / widest;
+        float angle = widest * iParams.w;
+        position = aJoint + Turn(aPosition - aJoint, axis, angle);
+        normal = Turn(aNormal, axis, angle);
+    }
+    vec4 world = uShadow * (iModel * vec4(position, 1.0));
+    vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
+                       dot(iModel[2].xyz, iModel[2].xyz));
+    vec3 n = normalize(mat3(iModel) * (normal / max(scale2, vec3(1e-8))));
+    vec3 base = iColor.rgb * aPaint.a + aPaint.rgb;
+    vec3 lit = SceneLight(base, n, normalize(uCameraPosition - world.xyz));
+    vColor = vec4(mix(lit, base, clamp(iParams.x, 0.0, 1.0)), iColor.a);
+    gl_Position = uViewProjection * world;
 }
 )";
-const char* const kCrowdFragment = kCrowdFragmentText.c_str();
+const char* const kCrowdVertex = kCrowdVertexText.c_str();
+
+const char* const kCrowdFragment = R"(in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
 
 const char* const kFlatFragment = R"(uniform vec4 uFlatColor;
 out vec4 fragColor;

@@ -25,8 +25,8 @@ extern const char* const kBlobShadowFragment;
 
 // A crowd: one mesh per member whose vertices carry their part's paint, joint and swing; an
 // instance's params.w is its swing phase, and the vertex stage turns each limb about its joint
-// by that share of its swing. Lit by kCrowdFragment, or flattened into its shadow on the
-// backdrop in kFlatFragment's one colour.
+// by that share of its swing. Lit per vertex by the scene's light (kCrowdFragment passes the
+// colour on), or flattened into its shadow on the backdrop in kFlatFragment's one colour.
 extern const char* const kCrowdVertex;
 extern const char* const kCrowdFragment;
 extern const char* const kFlatFragment;

@@ -13,13 +13,14 @@
 namespace engine {
 namespace {
 
-// One wall as a box reaching `reach` above and below `aimY`; side -1 is the left one.
-glm::mat4 WallBox(const ShaftSetup& s, float side, float aimY, float reach) {
+// One wall as a box from `lowY` to `highY`; side -1 is the left one.
+glm::mat4 WallBox(const ShaftSetup& s, float side, float lowY, float highY) {
     glm::mat4 m(1.0f);
     m[0].x = s.thickness;
-    m[1].y = 2.0f * reach;
+    m[1].y = highY - lowY;
     m[2].z = s.depth;
-    m[3] = glm::vec4(s.centreX + side * (s.halfWidth + s.thickness * 0.5f), aimY, s.frontZ + s.depth * 0.5f, 1.0f);
+    m[3] = glm::vec4(s.centreX + side * (s.halfWidth + s.thickness * 0.5f), 0.5f * (lowY + highY),
+                     s.frontZ + s.depth * 0.5f, 1.0f);
     return m;
 }
 
@@ -41,9 +42,14 @@ void ShaftPass::Append(const SceneFrame& scene, std::vector<InstanceData>& insta
     const glm::vec3 aim = AimOnPlane(scene.camera.position, scene.camera.rotation, s.frontZ + s.depth);
     // Twice the picture's half height at the back, which covers the nearer, smaller view too.
     const float reach = 2.0f * glm::length(aim - scene.camera.position) / scene.camera.projection[1][1] + s.panelSize;
+    // The walls reach `reach` above and below the aim, and no lower than where they end.
+    const float lowY = std::max(aim.y - reach, s.bottomY);
+    const float highY = aim.y + reach;
+    appended_ = highY > lowY;
+    if (!appended_) return;
     first_ = instances.size();
     for (const float side : {-1.0f, 1.0f})
-        instances.push_back({WallBox(s, side, aim.y, reach), glm::vec4(1.0f), glm::vec4(0.0f)});
+        instances.push_back({WallBox(s, side, lowY, highY), glm::vec4(1.0f), glm::vec4(0.0f)});
 }
 
 bool ShaftPass::Draw(const SceneFrame& scene, MeshLibrary& meshes) {
