@@ -178,7 +178,7 @@ public:
         world_->Frame(kFrameSeconds);
         CalculateGateController* gate = FirstGateBelowTheBall();
         if (!gate) return;
-        gate->AdditionGateNumber = crowd - Vantrel::Controller::Crowd::Count();
+        gate->AdditionGateNumber = crowd - Crowd::Count();
         for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
             world_->GetSystem<engine::InputState>().Script(phase, {540, 1100});
             world_->Frame(kFrameSeconds);
