@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/anim/Sequence.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Sprite.h"
