@@ -34,8 +34,10 @@ TEST_F(GoalFinishTest, ACrowdLandingInTheMiddlePilesIntoAMound) {
             EXPECT_LE(count, middle) << column;
             EXPECT_LE(std::abs(count - (layers.count(column + 1) ? layers[column + 1] : 0)), 2) << column;
         }
-        if (humans >= 7) EXPECT_GE(middle, 2);
-        if (humans >= 7) EXPECT_GE(layers.size(), 3u);
+        if (humans >= 7) {
+            EXPECT_GE(middle, 2);
+            EXPECT_GE(layers.size(), 3u);
+        }
     }
 }
 
