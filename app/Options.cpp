@@ -174,13 +174,17 @@ std::string ModeConflict(const Options& options, const std::vector<std::string_v
     for (const ModeRule& rule : kModeRules)
         if (std::ranges::find(given, rule.name) != given.end() && !rule.applies(options))
             return std::string(rule.name) + " works only " + std::string(rule.where);
+    return {};
+}
+
+// Why the tries asked for are more than the levels played may take; empty when they fit.
+std::string TriesBeyondTheLevels(const Options& options) {
     const long long levels = options.lastLevel - options.firstLevel + 1;
     const long long mostTries = MAX_RUNS / levels;
-    if (options.triesPerLevel > mostTries)
-        return "--tries: expected at most " + std::to_string(mostTries) + " runs a level with --levels " +
-               std::to_string(options.firstLevel) + "-" + std::to_string(options.lastLevel) + " (" +
-               std::to_string(MAX_RUNS) + " runs in all), got " + std::to_string(options.triesPerLevel);
-    return {};
+    if (options.triesPerLevel <= mostTries) return {};
+    return "--tries: expected at most " + std::to_string(mostTries) + " runs a level with --levels " +
+           std::to_string(options.firstLevel) + "-" + std::to_string(options.lastLevel) + " (" +
+           std::to_string(MAX_RUNS) + " runs in all), got " + std::to_string(options.triesPerLevel);
 }
 
 const OptionRule* FindOption(std::string_view name) {
@@ -216,6 +220,7 @@ ParsedOptions ParseOptions(std::span<const char* const> arguments) {
         }
     }
     parsed.error = ModeConflict(parsed.options, given);
+    if (parsed.error.empty()) parsed.error = TriesBeyondTheLevels(parsed.options);
     return parsed;
 }
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/World.h"
 #include "game/controller/FallHumanController.h"
-#include "game/controller/PlayerController.h"
+#include "game/controller/Crowd.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ bool Touches(const Box& box, float x, float y) {
     return dx * dx + dy * dy <= kRadius * kRadius;
 }
 
-class Crowd {
+class PlainCrowd {
 public:
-    explicit Crowd(int n) : boxes_(Course()), grid_(boxes_) {
+    explicit PlainCrowd(int n) : boxes_(Course()), grid_(boxes_) {
         std::mt19937 random(1);
         std::uniform_real_distribution<float> shift(-FallHumanController::ADDED_SHIFT_RANGE,
                                                     FallHumanController::ADDED_SHIFT_RANGE);
@@ -175,7 +175,7 @@ private:
 
 void BM_CrowdStepLimit(benchmark::State& state) {
     const auto humans = state.range(0);
-    Crowd crowd(static_cast<int>(humans));
+    PlainCrowd crowd(static_cast<int>(humans));
     for (int i = 0; i < 60; ++i) crowd.Step();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) crowd.Step();

@@ -19,7 +19,7 @@
 
 #include "engine/core/World.h"
 #include "game/controller/FallHumanController.h"
-#include "game/controller/PlayerController.h"
+#include "game/controller/Crowd.h"
 
 namespace {
 

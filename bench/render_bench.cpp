@@ -32,8 +32,8 @@
 #include "engine/ui/RichText.h"
 #include "game/GameComponents.h"
 #include "game/controller/CalculateGateController.h"
-#include "game/controller/PlayerController.h"
 #include "game/controller/Crowd.h"
+#include "game/controller/PlayerController.h"
 #include "game/manager/MoneyManager.h"
 #include "game/util/AppUtil.h"
 #include "game/util/EncryptedPlayerPrefs.h"
@@ -184,8 +184,9 @@ public:
             world_->Frame(kFrameSeconds);
         }
         for (int i = 0; i < kMaxFramesToTheGate && Crowd::Count() < crowd; ++i) world_->Frame(kFrameSeconds);
-        for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
+        // The course may take a few of them while they rise, as it would in play.
         ready_ = Crowd::Count() >= crowd;
+        for (int i = 0; i < kRiseFrames; ++i) world_->Frame(kFrameSeconds);
     }
     ~GameInPlay() {
         world_.reset();

@@ -20,29 +20,26 @@ public:
         return index;
     }
 
-    // Whether `component` is a T (a class it derives from, or an interface it has).
+    // Whether `component` (not null) is a T: a class it derives from, or an interface it has.
     template <class T>
-    static bool IsA(const Component& component) {
+    static bool IsA(const Component* component) {
         using Type = std::remove_cv_t<T>;
-        if constexpr (std::is_base_of_v<Type, Component>) {
-            return true;  // every component is one
-        } else {
-            const std::uint16_t index = component.classIndex_;
-            if (index == 0) return dynamic_cast<const Type*>(&component) != nullptr;
-            // By class index: -1 until the first component of that class is asked about. Look-ups
-            // run on the main thread only.
-            static std::vector<std::int8_t> answers;
-            if (index >= answers.size()) answers.resize(index + 1u, -1);
-            std::int8_t& answer = answers[index];
-            if (answer < 0) answer = dynamic_cast<const Type*>(&component) != nullptr ? 1 : 0;
-            return answer == 1;
-        }
+        if constexpr (std::is_base_of_v<Type, Component>) return true;  // every component is one
+        const std::uint16_t index = component->classIndex_;
+        if (index == 0) return dynamic_cast<const Type*>(component) != nullptr;
+        // By class index: -1 until the first component of that class is asked about. Look-ups
+        // run on the main thread only.
+        static std::vector<std::int8_t> answers;
+        if (index >= answers.size()) answers.resize(index + 1u, -1);
+        std::int8_t& answer = answers[index];
+        if (answer < 0) answer = dynamic_cast<const Type*>(component) != nullptr ? 1 : 0;
+        return answer == 1;
     }
 
     // `component` as a T, or null.
     template <class T>
     static T* As(Component* component) {
-        if (!component || !IsA<T>(*component)) return nullptr;
+        if (!component || !IsA<T>(component)) return nullptr;
         if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>)
             return static_cast<T*>(component);
         else

@@ -134,7 +134,7 @@ private:
         if (list.generation == componentsGeneration_) return list.members;
         list.members.clear();
         for (Component* c : components_)
-            if (ComponentClass::IsA<T>(*c)) list.members.push_back(c);
+            if (ComponentClass::IsA<T>(c)) list.members.push_back(c);
         list.generation = componentsGeneration_;
         return list.members;
     }

@@ -62,8 +62,8 @@ public:
     };
 
     // The store the running game uses. Until one is installed, an in-memory store;
-    // installing null brings back a fresh in-memory store. The installed store is checkpointed
-    // whenever the application pauses. Main thread only.
+    // installing null brings back a fresh in-memory store. A world that saved checkpoints the
+    // installed store when it pauses (StepSaveBatch). Main thread only.
     static Preferences& Current();
     static void Install(std::unique_ptr<Preferences> store);
 

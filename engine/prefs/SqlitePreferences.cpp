@@ -80,7 +80,7 @@ int SqlitePreferences::OnLogCommit(void* store, sqlite3*, const char*, int pages
 bool SqlitePreferences::Checkpoint() {
     if (!db) return true;
     if (!Commit()) return false;
-    if (logPages == 0) return true;
+    if (logPages == 0) return true;  // unknown (-1) at the open: a crash may have left commits in the log
     // TRUNCATE: the log file is left empty, so the store at rest takes only its own pages.
     if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         Log::Error("Preferences " + name + ": folding the log into the store failed: " + sqlite3_errmsg(db.get()) +

@@ -63,7 +63,7 @@ private:
     Sqlite::Statement begin, commit, rollback, upsert, erase;
     Entries entries;
     std::vector<Entries::iterator> pending;  // changed since the last Save(), in the order of first change
-    int logPages = 0;                        // in the write-ahead log since the last checkpoint
+    int logPages = -1;                       // in the write-ahead log since the last checkpoint; unknown at the open
     int checkpoints = 0;
     int failedSaves = 0;  // the log reports the first only
 };

@@ -84,6 +84,12 @@ double Datas::GetOfflineReward(int level) {
         .value_or(0.0);
 }
 
+std::int64_t Datas::GetOfflineRewardHundredths(int level) {
+    return ReadCell<std::int64_t>(HeldAtLastRow(level), OFFLINE_REWARD_COLUMN, TextParse::Hundredths,
+                                  "a decimal of at most two places")
+        .value_or(0);
+}
+
 double Datas::GetCoinValue(int level, int stage) {
     if (level == stage) return 1.0;
     auto income = [](int level) {
@@ -96,10 +102,5 @@ double Datas::GetCoinValue(int level, int stage) {
 }
 
 void Datas::Reset() { csvDatas.reset(); }
-
-std::int64_t Datas::GetOfflineRewardHundredths(int level) {
-    return ReadCell<std::int64_t>(level, OFFLINE_REWARD_COLUMN, TextParse::Hundredths, "a decimal of at most two places")
-        .value_or(0);
-}
 
 }  // namespace Vantrel::Util::Parameter

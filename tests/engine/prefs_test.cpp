@@ -317,6 +317,7 @@ TEST_F(PrefsTest, SavesInFramesNeverSyncAndAPauseFoldsTheLogIn) {
         EXPECT_GT(fs::file_size(wal), 64u * 1024) << "the frames' saves are in the log";
         EXPECT_LE(fs::file_size(wal), std::uintmax_t{engine::SqlitePreferences::kMostLogPages} * (1024 + 24) + 32);
 
+        // The pause reaches the world at the next frame's start, whose update saves once more.
         world.SetPaused(true);
         world.Frame(1.0f / 60);
         EXPECT_GT(tests::SyncCountingVfs::Syncs(), syncsBefore);
@@ -327,7 +328,7 @@ TEST_F(PrefsTest, SavesInFramesNeverSyncAndAPauseFoldsTheLogIn) {
     EXPECT_EQ(fs::status(wal).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
     Preferences::Install(nullptr);
-    EXPECT_EQ(Preferences::Open(file)->GetString("key3"), std::to_string(600 * 3));
+    EXPECT_EQ(Preferences::Open(file)->GetString("key3"), std::to_string(601 * 3));
 }
 
 // A kill right after a pause's checkpoint, or during the saves that follow it, leaves a store

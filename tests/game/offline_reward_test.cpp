@@ -232,6 +232,9 @@ TEST_F(OfflineRewardTest, TheRewardIsTheTablesDecimalRateTimesTheMinutesExactly)
         SCOPED_TRACE(std::to_string(c.levelEarning) + " x " + std::to_string(c.minutes));
         EXPECT_EQ(MoneyManager::OfflineRewardFor(c.minutes, c.levelEarning), c.reward);
     }
+    const int lastRow = static_cast<int>(Datas::csvDatas->size()) - 1;
+    EXPECT_EQ(MoneyManager::OfflineRewardFor(100, lastRow + 1), MoneyManager::OfflineRewardFor(100, lastRow))
+        << "a level past the table earns as its last row";
     // Every level and every minute count against the table's text read as whole tenths.
     std::ifstream table(assets / "MasterData" / "parameter.csv");
     std::string line;

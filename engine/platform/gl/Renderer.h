@@ -30,8 +30,9 @@ struct RenderStats {
 };
 
 // Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the backdrop with the
-// shadows on it, the shaft's side walls, the 3D scene in instanced batches with the blob
-// shadows on its floors, the labels in the scene, then the UI canvases. Needs a current
+// shadows on it, the shaft's side walls, the 3D scene in instanced batches and the crowd (one
+// instance a member, CrowdPass) with the blob shadows on its floors, the labels in the scene,
+// then the UI canvases. Needs a current
 // OpenGL 3.3 context for its whole life.
 class Renderer {
 public:
