@@ -8,6 +8,12 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+// Live worlds, oldest first: when the current one goes, the newest one still alive is current,
+// whatever order they end in.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -43,7 +49,8 @@ std::size_t World::NextSystemSlot() {
     return next++;
 }
 
-World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()), previous_(current) {
+World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()) {
+    LiveWorlds().push_back(this);
     current = this;
 }
 
@@ -53,7 +60,9 @@ World::~World() {
     objects_.clear();
     dormant_.clear();
     systems_.clear();
-    if (current == this) current = previous_;
+    std::vector<World*>& live = LiveWorlds();
+    live.erase(std::find(live.begin(), live.end(), this));
+    if (current == this) current = live.empty() ? nullptr : live.back();
 }
 
 World& World::Current() { return *current; }

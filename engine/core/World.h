@@ -182,7 +182,6 @@ private:
     long long frameCount_ = 0;
     int targetFrameRate_ = -1;
     bool inFixedStep_ = false;
-    World* previous_ = nullptr;
 };
 
 // The game's view of the current world.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -278,3 +279,14 @@ TEST_F(LifecycleTest, SystemsAddedDuringAFrameJoinTheLoopSafely) {
 
 }  // namespace
 }  // namespace engine
+
+// Worlds that end out of the order they were made in never leave a gone one current.
+TEST(WorldCurrentTest, TheNewestLiveWorldIsCurrentWhateverOrderWorldsEndIn) {
+    engine::World* const before = engine::World::CurrentOrNull();
+    auto first = std::make_unique<engine::World>();
+    auto second = std::make_unique<engine::World>();
+    first.reset();
+    EXPECT_EQ(engine::World::CurrentOrNull(), second.get());
+    second.reset();
+    EXPECT_EQ(engine::World::CurrentOrNull(), before);
+}
