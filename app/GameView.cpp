@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraProjection.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiDrawOrder.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/TextGraphic.h"
 #include "game/controller/FallHumanController.h"
 #include "game/controller/PlayerController.h"
 #include "game/manager/DialogManager.h"
@@ -42,8 +42,9 @@ CrowdSeen SeeCrowd(const engine::Camera* camera) {
     glm::mat4 viewProjection(1.0f);
     if (camera) {
         const engine::Transform& t = camera->GetTransform();
-        viewProjection = engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip) *
-                         engine::ViewMatrix(t.GetPosition(), t.GetRotation());
+        viewProjection =
+            engine::ProjectionMatrix(camera->fieldOfView, ScreenAspect(), camera->nearClip, camera->farClip) *
+            engine::ViewMatrix(t.GetPosition(), t.GetRotation());
     }
     CrowdSeen seen;
     for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
@@ -76,7 +77,8 @@ std::vector<std::pair<std::string, std::string>> DialogTexts() {
     if (!dialog) return {};
     std::vector<std::pair<std::string, std::string>> texts;
     for (const engine::Text* text : dialog->GetComponentsInChildren<engine::Text>())
-        if (text->IsActiveAndEnabled()) texts.emplace_back(PathBelow(dialog->GetTransform(), text->GetTransform()), text->text);
+        if (text->IsActiveAndEnabled())
+            texts.emplace_back(PathBelow(dialog->GetTransform(), text->GetTransform()), text->text);
     return texts;
 }
 

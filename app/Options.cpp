@@ -101,10 +101,10 @@ const OptionRule kOptions[] = {
     {"--buy", "KIND", "autoplay: power, speed, earning, cheapest or none: the upgrade bought whenever affordable",
      [](Options& o, std::string_view value) -> std::optional<std::string> {
          constexpr std::pair<std::string_view, UpgradeChoice> kChoices[] = {{"power", UpgradeChoice::Power},
-                                                                             {"speed", UpgradeChoice::Speed},
-                                                                             {"earning", UpgradeChoice::Earning},
-                                                                             {"cheapest", UpgradeChoice::Cheapest},
-                                                                             {"none", UpgradeChoice::None}};
+                                                                            {"speed", UpgradeChoice::Speed},
+                                                                            {"earning", UpgradeChoice::Earning},
+                                                                            {"cheapest", UpgradeChoice::Cheapest},
+                                                                            {"none", UpgradeChoice::None}};
          for (const auto& [name, choice] : kChoices)
              if (value == name) {
                  o.buy = choice;
@@ -144,10 +144,11 @@ const OptionRule kOptions[] = {
          return std::nullopt;
      }},
     {"--help", "", "print this list",
-     [](Options& o, std::string_view) -> std::optional<std::string> {
-         o.help = true;
-         return std::nullopt;
-     }},
+     [](Options& o, std::string_view) -> std::
+                                          optional<std::string> {
+                                              o.help = true;
+                                              return std::nullopt;
+                                          }},
 };
 
 // Options that only some modes read; given elsewhere they would be silently ignored.

@@ -69,17 +69,17 @@ ScriptedInputLoad ScriptedInput::Parse(const std::string& text, const std::strin
             return {std::nullopt, where + "expected \"FRAME PHASE X Y\", got \"" + line + "\""};
         const auto phase = PhaseNamed(phaseName);
         if (!phase)
-            return {std::nullopt, where + "PHASE must be began, moved, stationary, ended or canceled, got \"" +
-                                      phaseName + "\""};
+            return {std::nullopt,
+                    where + "PHASE must be began, moved, stationary, ended or canceled, got \"" + phaseName + "\""};
         if (frame < 0 || frame > MAX_FRAME)
-            return {std::nullopt, where + "FRAME must be from 0 to " + std::to_string(MAX_FRAME) + ", got " +
-                                      std::to_string(frame)};
+            return {std::nullopt,
+                    where + "FRAME must be from 0 to " + std::to_string(MAX_FRAME) + ", got " + std::to_string(frame)};
         if (frame <= previousFrame)
             return {std::nullopt, where + "frames must rise from line to line, got " + std::to_string(frame) +
                                       " after " + std::to_string(previousFrame)};
         if (!(position.x >= 0 && position.x <= kScreen.x && position.y >= 0 && position.y <= kScreen.y))
-            return {std::nullopt, where + "X and Y must lie on the 1080x1920 screen, got " + std::to_string(position.x) +
-                                      " " + std::to_string(position.y)};
+            return {std::nullopt, where + "X and Y must lie on the 1080x1920 screen, got " +
+                                      std::to_string(position.x) + " " + std::to_string(position.y)};
         script.events_[frame] = {*phase, position};
         previousFrame = frame;
     }

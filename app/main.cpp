@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <span>
 
-#include "app/autoplay/Autoplay.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
+#include "app/autoplay/Autoplay.h"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));

@@ -16,22 +16,22 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/controller/FallHumanController.h"
 #include "game/controller/Crowd.h"
+#include "game/controller/FallHumanController.h"
 
 namespace {
 
 using Vantrel::Controller::FallHumanController;
 
 constexpr float kStep = engine::World::kFixedDelta;
-constexpr float kRadius = 0.4f;          // the human's trigger sphere
-constexpr float kAngularDrag = 2.0f;      // the human template's
+constexpr float kRadius = 0.4f;       // the human's trigger sphere
+constexpr float kAngularDrag = 2.0f;  // the human template's
 constexpr float kMaxSpin = FallHumanController::MAXIMUM_ROTATION_POWER;
-constexpr float kCourseHeight = 600.0f;   // a stage's fall, top to goal
-constexpr int kRows = 10;                 // a row of three gates and, every other row, a floor
+constexpr float kCourseHeight = 600.0f;  // a stage's fall, top to goal
+constexpr int kRows = 10;                // a row of three gates and, every other row, a floor
 constexpr float kCellSize = 4.0f;
 constexpr float kGridLeft = -12.0f;
-constexpr int kColumns = 6;               // 24 units wide: the course and its walls
+constexpr int kColumns = 6;  // 24 units wide: the course and its walls
 constexpr int kCellRows = static_cast<int>(kCourseHeight / kCellSize);
 
 struct Box {
@@ -103,7 +103,8 @@ public:
         const bool wrap = ballY_ < -kCourseHeight;
         if (wrap) ballY_ += kCourseHeight;
         for (std::size_t i = 0; i < x_.size(); ++i) {
-            if (vy_[i] > FallHumanController::MAXSPEED_BEFORE_GOAL) vy_[i] += FallHumanController::FALL_ACCERALATION * kStep;
+            if (vy_[i] > FallHumanController::MAXSPEED_BEFORE_GOAL)
+                vy_[i] += FallHumanController::FALL_ACCERALATION * kStep;
             y_[i] += vy_[i] * kStep + (wrap ? kCourseHeight : 0.0f);
             x_[i] = Follow(x_[i], ballX, follow_[i], y_[i] - ballY_);
             Spin(i);

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/controller/FallHumanController.h"
 #include "game/controller/Crowd.h"
+#include "game/controller/FallHumanController.h"
 
 namespace {
 

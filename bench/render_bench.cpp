@@ -20,14 +20,14 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/gl/SceneCollector.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
-#include "engine/scene/ShaftWalls.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoading.h"
+#include "engine/scene/ShaftWalls.h"
 #include "engine/services/Services.h"
 #include "engine/ui/RichText.h"
 #include "game/GameComponents.h"
@@ -79,9 +79,11 @@ void BuildCourse(engine::World& world, int humans) {
     label.GetTransform().SetPosition({0, -6, -1.8f});
     label.AddComponent<engine::RichText>().text = "250";
     for (int i = 0; i < 5; ++i) AddMesh(world, "Coin", {-4.0f + 2.0f * i, 6, 0}, {1, 1, 1, 1});
-    const std::array<glm::vec4, 4> shirts = {{{0.2f, 0.5f, 1, 1}, {1, 0.4f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {1, 0.8f, 0.2f, 1}}};
+    const std::array<glm::vec4, 4> shirts = {
+        {{0.2f, 0.5f, 1, 1}, {1, 0.4f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {1, 0.8f, 0.2f, 1}}};
     for (int i = 0; i < humans; ++i)
-        AddRunner(world, {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f}, shirts[static_cast<std::size_t>(i) % 4]);
+        AddRunner(world, {(i % 40) * 0.35f - 7, (i / 40) * 0.45f - 4, (i % 7) * 0.2f},
+                  shirts[static_cast<std::size_t>(i) % 4]);
 }
 
 constexpr int kWarmUpFrames = 5;
@@ -149,7 +151,12 @@ void BuildCulledColumn(engine::World& world, int humans) {
 }
 
 void BM_RenderCulledColumn(benchmark::State& state) { DrawBuilt(state, BuildCulledColumn); }
-BENCHMARK(BM_RenderCulledColumn)->Arg(100)->Arg(5000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCulledColumn)
+    ->Arg(100)
+    ->Arg(5000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int kCrowdLevel = 13;
 constexpr float kFrameSeconds = 1.0f / 60;
@@ -227,7 +234,12 @@ void DrawInPlay(benchmark::State& state, int crowd, bool crowdShown) {
 }
 
 void BM_RenderCrowdInView(benchmark::State& state) { DrawInPlay(state, static_cast<int>(state.range(0)), true); }
-BENCHMARK(BM_RenderCrowdInView)->Arg(100)->Arg(1000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCrowdInView)
+    ->Arg(100)
+    ->Arg(1000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderCourse(benchmark::State& state) { DrawInPlay(state, 1000, false); }
 BENCHMARK(BM_RenderCourse)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -180,7 +180,8 @@ void BM_GateBurst(benchmark::State& state) {
             game.Frame();
             contact = Seconds(Clock::now() - start);
         }
-        if (game.Profile().CurrentOwnDiskCount() != CROWD * FACTOR) return state.SkipWithError("the gate was not passed");
+        if (game.Profile().CurrentOwnDiskCount() != CROWD * FACTOR)
+            return state.SkipWithError("the gate was not passed");
         created.push_back(static_cast<double>(game.World().FindObjectsWithTag("FallHuman").size() - humansBefore));
         const auto after = Clock::now();
         for (int i = 0; i < FRAMES_AFTER; ++i) game.Frame();

@@ -1,10 +1,10 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "app/autoplay/CasualHand.h"
-#include "app/autoplay/Finger.h"
 #include "app/GameView.h"
 #include "app/Options.h"
+#include "app/autoplay/CasualHand.h"
+#include "app/autoplay/Finger.h"
 #include "app/autoplay/RunRecord.h"
 
 namespace app {

@@ -10,9 +10,9 @@ namespace app {
 // lands up to a unit off the place it meant, with a new miss for every new decision.
 class CasualHand {
 public:
-    static constexpr int REACTION_FRAMES = 15;    // 250 ms at 60 frames a second
-    static constexpr float AIM_ERROR = 1.0f;      // the most a hand misses by, either way
-    static constexpr float NEW_DECISION = 0.5f;   // a wish this far from the last one is a new decision
+    static constexpr int REACTION_FRAMES = 15;   // 250 ms at 60 frames a second
+    static constexpr float AIM_ERROR = 1.0f;     // the most a hand misses by, either way
+    static constexpr float NEW_DECISION = 0.5f;  // a wish this far from the last one is a new decision
 
     explicit CasualHand(std::uint32_t seed) : random_(seed) {}
 

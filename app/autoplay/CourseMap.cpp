@@ -71,12 +71,9 @@ std::int64_t CrowdAfter(const CalculateGateController& gate, std::int64_t crowd)
     switch (gate.Kind()) {
         case CalculateGateKind::Multiplication:
             return std::max<std::int64_t>(crowd, crowd * gate.MultiplicationGateNumber);
-        case CalculateGateKind::Division:
-            return crowd / gate.DivisionGateNumber;
-        case CalculateGateKind::Addition:
-            return crowd + gate.AdditionGateNumber;
-        case CalculateGateKind::Subtraction:
-            break;
+        case CalculateGateKind::Division: return crowd / gate.DivisionGateNumber;
+        case CalculateGateKind::Addition: return crowd + gate.AdditionGateNumber;
+        case CalculateGateKind::Subtraction: break;
     }
     return std::max<std::int64_t>(crowd + gate.AdditionGateNumber, 0);
 }

@@ -11,8 +11,8 @@ namespace app {
 // The part of the course a steering bot looks at, in world units: what lies where across the
 // course, read from the stage's tagged objects and their colliders.
 struct CourseSpan {
-    float left = 0, right = 0;   // x
-    float bottom = 0, top = 0;   // y
+    float left = 0, right = 0;  // x
+    float bottom = 0, top = 0;  // y
 
     float DistanceX(float x) const { return x < left ? left - x : (x > right ? x - right : 0.0f); }
 };

@@ -77,7 +77,8 @@ void RunTrace::Write(long long frame, const GameView::Snapshot& s, double frameM
         {"dialog", s.dialog ? std::string(Vantrel::Manager::DialogIdName(*s.dialog)) : std::string("none")},
         {"CorrectedCoinInLevel", s.coins},
         {"BreakedGoalGateCounteInLevel", s.goalGates},
-        {"view_below", std::isfinite(s.viewBelow) ? nlohmann::ordered_json(s.viewBelow) : nlohmann::ordered_json("all")},
+        {"view_below",
+         std::isfinite(s.viewBelow) ? nlohmann::ordered_json(s.viewBelow) : nlohmann::ordered_json("all")},
         {"humans_in_view", s.humansInView},
         {"gain_label", s.gainLabel},
     };

@@ -16,7 +16,8 @@ namespace {
 std::optional<float> NextRowTop(const CourseMap& course, float playerY) {
     std::optional<float> top;
     for (const CourseGate& gate : course.gates)
-        if (gate.span.bottom < playerY + SteeringBot::PLAYER_RADIUS && (!top || gate.span.top > *top)) top = gate.span.top;
+        if (gate.span.bottom < playerY + SteeringBot::PLAYER_RADIUS && (!top || gate.span.top > *top))
+            top = gate.span.top;
     return top;
 }
 
@@ -31,14 +32,16 @@ std::int64_t CrowdByLooks(const Vantrel::Controller::CalculateGateController& ga
 // that gate or its neighbour, so the worse of them counts; between gates the crowd stays. Once
 // the player has taken a gate of the row, the others of that row would only be a second helping.
 std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_t crowd, Skill skill) {
-    auto inRow = [rowTop](const CourseGate& gate) { return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT; };
+    auto inRow = [rowTop](const CourseGate& gate) {
+        return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT;
+    };
     const bool taken = std::any_of(course.gates.begin(), course.gates.end(),
                                    [&](const CourseGate& gate) { return inRow(gate) && gate.passed; });
     std::optional<std::int64_t> worst;
     for (const CourseGate& gate : course.gates) {
         if (!inRow(gate) || gate.passed || gate.span.DistanceX(x) >= SteeringBot::PLAYER_RADIUS) continue;
-        const bool wellInside = x - gate.span.left >= SteeringBot::PLAYER_RADIUS &&
-                                gate.span.right - x >= SteeringBot::PLAYER_RADIUS;
+        const bool wellInside =
+            x - gate.span.left >= SteeringBot::PLAYER_RADIUS && gate.span.right - x >= SteeringBot::PLAYER_RADIUS;
         const std::int64_t after =
             skill == Skill::Expert ? CrowdAfter(*gate.gate, crowd) : CrowdByLooks(*gate.gate, crowd);
         worst = std::min(worst.value_or(after), wellInside && !taken ? after : std::min(after, crowd));
@@ -48,7 +51,8 @@ std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_
 
 // The share of a crowd spread evenly over +-CROWD_SPREAD around x that lies inside the span.
 float ShareInside(const CourseSpan& span, float x) {
-    const float overlap = std::min(span.right, x + SteeringBot::CROWD_SPREAD) - std::max(span.left, x - SteeringBot::CROWD_SPREAD);
+    const float overlap =
+        std::min(span.right, x + SteeringBot::CROWD_SPREAD) - std::max(span.left, x - SteeringBot::CROWD_SPREAD);
     return std::max(overlap, 0.0f) / (2 * SteeringBot::CROWD_SPREAD);
 }
 
@@ -64,7 +68,9 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
     const std::optional<float> row = NextRowTop(course, player.y);
     const float lowest = player.y - LOOK_AHEAD;
     // Things between the player and the next row count; below it there is time to move again.
-    auto beforeRow = [&](const CourseSpan& span) { return span.top > lowest && (!row || span.top > *row - ROW_HEIGHT); };
+    auto beforeRow = [&](const CourseSpan& span) {
+        return span.top > lowest && (!row || span.top > *row - ROW_HEIGHT);
+    };
     auto belowPlayer = [&](const CourseSpan& span) { return span.bottom < player.y + PLAYER_RADIUS; };
     const float exposed = std::min<float>(static_cast<float>(player.crowd), EXPOSED_HUMANS);
 

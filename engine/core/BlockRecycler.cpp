@@ -37,7 +37,7 @@ void* Take(std::size_t size) {
     if (!kRecycle || size > kLargest) return ::operator new(size);
     const std::size_t sizeClass = ClassOf(size);
     FreeBlock*& list = freeLists[sizeClass];
-    if (!list) return ::operator new(sizeClass * kStep);
+    if (!list) return ::operator new(sizeClass* kStep);
     FreeBlock* block = list;
     list = block->next;
     return block;

@@ -29,7 +29,7 @@ void Component::StartSequence(std::string_view name) {
 }
 
 void Component::StartSequence(Sequence sequence) {
-    if (sequence.Done()) return;  // it finished in its first step
+    if (sequence.Done()) return;                 // it finished in its first step
     if (!owner_->IsActiveInHierarchy()) return;  // an inactive object runs no sequences
     owner_->GetWorld().AddSequence(*this, sequence.Release());
 }

@@ -107,10 +107,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
-    bool dormant_ = false;         // a prototype held by the asset cache: no life cycle, not in look-ups
-    bool awaitingAwake_ = false;   // built by an asset load; its life cycle starts at World::Awaken
+    bool dormant_ = false;               // a prototype held by the asset cache: no life cycle, not in look-ups
+    bool awaitingAwake_ = false;         // built by an asset load; its life cycle starts at World::Awaken
     TagIndex::List* tagList_ = nullptr;  // the world's list of its tag, once it is in it
-    std::size_t tagSlot_ = 0;             // its place there
+    std::size_t tagSlot_ = 0;            // its place there
     Transform transform_{*this};
     ComponentList components_;
 };

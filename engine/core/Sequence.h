@@ -14,9 +14,9 @@ public:
     struct promise_type {
         enum class Wait { None, NextFrame, Seconds };
         Wait wait = Wait::None;
-        double wakeTime = 0;     // game time at which a Seconds wait is over
-        long long waitFrame = 0; // frame in which the wait began
-        bool running = false;    // inside a resume; stopping is deferred until it suspends
+        double wakeTime = 0;      // game time at which a Seconds wait is over
+        long long waitFrame = 0;  // frame in which the wait began
+        bool running = false;     // inside a resume; stopping is deferred until it suspends
         bool stopRequested = false;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-
 namespace engine {
 namespace {
 World* current = nullptr;
@@ -243,8 +242,7 @@ void World::SetPaused(bool paused) {
 void World::UnloadSceneObjects() {
     std::vector<SceneObject*> roots;
     for (const auto& object : objects_)
-        if (!object->GetTransform().GetParent() && !object->IsKeptAcrossSceneLoads())
-            roots.push_back(object.get());
+        if (!object->GetTransform().GetParent() && !object->IsKeptAcrossSceneLoads()) roots.push_back(object.get());
     for (SceneObject* root : roots) Destroy(*root);
     DestroyPending();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/FieldText.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/FieldText.h"
 
 namespace engine {
 namespace {
@@ -35,8 +35,7 @@ void CapsuleCollider::ReportBadFields() const {
         Log::Error(where + ": radius and height must not be negative, got " + FieldText(radius) + " and " +
                    FieldText(height) + "; using their absolute values");
     if (!ValidDirection(direction))
-        Log::Error(where + ": direction must be 0 (x), 1 (y) or 2 (z), got " + std::to_string(direction) +
-                   "; using 1");
+        Log::Error(where + ": direction must be 0 (x), 1 (y) or 2 (z), got " + std::to_string(direction) + "; using 1");
 }
 
 }  // namespace engine

@@ -69,11 +69,11 @@ private:
     // A static collider's own Bullet object: built, moved with its transform, rebuilt on change.
     void PrepareStatic(std::uint64_t moveCounter);
 
-    PhysicsWorld* physics_ = nullptr;     // set while it takes part in the simulation
+    PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
     PhysicsBody* body_ = nullptr;
-    std::uint32_t simId_ = 0;             // non-zero while its shape is in the Bullet world
-    std::unique_ptr<SimObject> static_;   // its own Bullet object while static
-    int staticIndex_ = -1;                // its place in the world's list of static colliders
+    std::uint32_t simId_ = 0;            // non-zero while its shape is in the Bullet world
+    std::unique_ptr<SimObject> static_;  // its own Bullet object while static
+    int staticIndex_ = -1;               // its place in the world's list of static colliders
     std::uint64_t syncedMove_ = 0;
     Built built_;
 };

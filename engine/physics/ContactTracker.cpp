@@ -44,8 +44,8 @@ void Notify(Collider& receiver, Collider& other, const glm::vec3& point, const g
             int event) {
     static constexpr void (Component::*kTriggerEvents[])(Collider&) = {
         &Component::OnTriggerBegin, &Component::OnTriggerContinue, &Component::OnTriggerEnd};
-    static constexpr void (Component::*kCollisionEvents[])(Collision&) = {
-        &Component::OnCollisionBegin, nullptr, &Component::OnCollisionEnd};
+    static constexpr void (Component::*kCollisionEvents[])(Collision&) = {&Component::OnCollisionBegin, nullptr,
+                                                                          &Component::OnCollisionEnd};
     if (trigger) {
         ForEachListener(receiver, [&](Component& c) { (c.*kTriggerEvents[event])(other); });
         return;
@@ -82,8 +82,9 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     std::sort(current_.begin(), current_.end(), byKey);
     // A compound against a compound can bring the same pair in two manifolds.
-    current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                   current_.end());
+    current_.erase(
+        std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        current_.end());
 }
 
 bool ContactTracker::WasRetired(const Pair& pair) const {

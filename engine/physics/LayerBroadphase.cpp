@@ -163,7 +163,8 @@ void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
 void LayerBroadphase::Unlist(const btDbvtNode& moved) {
     // A swinging hazard moves every step: only the lists whose reach it now enters start again.
     for (Proxy* lister : listers_)
-        if (lister->staticsVersion == staticsVersion_ && Intersect(lister->reach, moved.volume)) lister->staticsVersion = 0;
+        if (lister->staticsVersion == staticsVersion_ && Intersect(lister->reach, moved.volume))
+            lister->staticsVersion = 0;
 }
 
 void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
@@ -175,9 +176,8 @@ void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
     proxy.reach.SignedExpand(ahead);
     proxy.staticsVersion = staticsVersion_;
     proxy.nearStatics.clear();
-    LeafVisitor list([&proxy](btBroadphaseProxy* other) {
-        proxy.nearStatics.push_back(static_cast<Proxy*>(other)->leaf);
-    });
+    LeafVisitor list(
+        [&proxy](btBroadphaseProxy* other) { proxy.nearStatics.push_back(static_cast<Proxy*>(other)->leaf); });
     ForEachBit(occupied_, [&](int tree) {
         if (IsStaticTree(tree) && MayTouch(proxy, tree)) trees_[tree].collideTV(trees_[tree].m_root, proxy.reach, list);
     });
@@ -227,8 +227,10 @@ void LayerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) 
     btDbvtVolume bounds;
     ForEachBit(occupied_, [&](int tree) {
         const btDbvtVolume& root = trees_[tree].m_root->volume;
-        if (any) Merge(bounds, root, bounds);
-        else bounds = root;
+        if (any)
+            Merge(bounds, root, bounds);
+        else
+            bounds = root;
         any = true;
     });
     aabbMin = any ? bounds.Mins() : btVector3(0, 0, 0);

@@ -30,7 +30,8 @@ public:
     LayerBroadphase& operator=(const LayerBroadphase&) = delete;
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
-                                   int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+                                   int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
@@ -84,7 +85,7 @@ private:
     // Grows when a static leaf comes or goes (the tree changes shape): every list starts again.
     std::uint64_t staticsVersion_ = 1;
     std::vector<Proxy*> listers_;  // the moving proxies, which keep lists
-    bool pairsMayEnd_ = false;  // a box grew or moved since the stale pairs were last dropped
+    bool pairsMayEnd_ = false;     // a box grew or moved since the stale pairs were last dropped
 };
 
 }  // namespace engine

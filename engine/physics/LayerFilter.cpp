@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 const SimObject& Owner(const btBroadphaseProxy& proxy) {
-    return *static_cast<const SimObject*>(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserPointer());
+    return *static_cast<const SimObject*>(
+        static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserPointer());
 }
 }  // namespace
 

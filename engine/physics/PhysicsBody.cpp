@@ -192,7 +192,8 @@ void PhysicsBody::AddRider(Collider& trigger) {
     auto rider = MakePart({&trigger});
     rider->object = std::make_unique<btCollisionObject>();
     rider->object->setCollisionShape(rider->shape.get());
-    rider->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    rider->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
     rider->object->setActivationState(DISABLE_DEACTIVATION);
     physics_->Insert(*rider);
     riders_.push_back(std::move(rider));

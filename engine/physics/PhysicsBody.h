@@ -27,7 +27,7 @@ struct SimObject;
 class PhysicsBody : public Component {
 public:
     float mass = 1.0f;
-    float drag = 0.0f;         // each step the velocity is divided by 1 + drag × step
+    float drag = 0.0f;          // each step the velocity is divided by 1 + drag × step
     float angularDrag = 0.05f;  // the same for the angular velocity
     bool useGravity = true;
     bool isKinematic = false;
@@ -89,7 +89,7 @@ private:
 
     PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
     std::vector<Collider*> colliders_;
-    std::unique_ptr<SimObject> sim_;                   // the rigid body: solid colliders, or triggers only
+    std::unique_ptr<SimObject> sim_;  // the rigid body: solid colliders, or triggers only
     // Triggers only and not kinematic: nothing pushes it, so it is moved here as Bullet would
     // move it, and Bullet only finds its contacts.
     bool movedByEngine_ = false;

@@ -36,7 +36,8 @@ void ForActivatedColliders(const SceneObject& object, const F& f) {
     for (const auto& component : object.GetComponents())
         if (component->IsActivated())
             if (auto* collider = ComponentClass::As<Collider>(component.get())) f(*collider);
-    for (const Transform* child : object.GetTransform().GetChildren()) ForActivatedColliders(child->GetSceneObject(), f);
+    for (const Transform* child : object.GetTransform().GetChildren())
+        ForActivatedColliders(child->GetSceneObject(), f);
 }
 
 }  // namespace

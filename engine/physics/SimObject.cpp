@@ -54,8 +54,6 @@ Collider& SimObject::ColliderAt(int childIndex) const {
     return *colliders[inRange ? childIndex : 0];
 }
 
-int SimObject::ProxyFlags() const {
-    return (body ? 0 : kStaticProxy) | (colliders.empty() ? kEmptyProxy : 0);
-}
+int SimObject::ProxyFlags() const { return (body ? 0 : kStaticProxy) | (colliders.empty() ? kEmptyProxy : 0); }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct SimObject {
     int layer = 0;
     btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
     btTransform offsetInverse = btTransform::getIdentity();
-    bool centred = true;  // the offset is the identity: poses need no conversion
+    bool centred = true;                                   // the offset is the identity: poses need no conversion
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/FieldText.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/FieldText.h"
 
 namespace engine {
 

@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMemory = ":memory:";
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
 // A database may live in several files (WAL, shared memory, rollback journal); they move together.
 constexpr std::array<std::string_view, 4> kCompanionSuffixes = {"", "-wal", "-shm", "-journal"};
 
@@ -32,11 +33,11 @@ const Inspection kUsable{Verdict::Usable, {}};
 // access, no room) is not the file's fault.
 Inspection Failure(sqlite3* db) {
     switch (sqlite3_errcode(db)) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return {Verdict::Damaged, sqlite3_errmsg(db)};
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {Verdict::HeldByAnother, sqlite3_errmsg(db)};
-    default: return {Verdict::Unavailable, sqlite3_errmsg(db)};
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return {Verdict::Damaged, sqlite3_errmsg(db)};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {Verdict::HeldByAnother, sqlite3_errmsg(db)};
+        default: return {Verdict::Unavailable, sqlite3_errmsg(db)};
     }
 }
 
@@ -247,8 +248,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
         error = "another copy of the game holds it (" + folded.problem + ")";
         return std::nullopt;
     } else if (folded.verdict != Verdict::Usable) {
-        Log::Warning("Preferences " + file.string() + ": its log could not be folded into it before it is moved: " +
-                     folded.problem);
+        Log::Warning("Preferences " + file.string() +
+                     ": its log could not be folded into it before it is moved: " + folded.problem);
     }
     const fs::path aside = FreeAsideName(file, label);
     std::error_code code;

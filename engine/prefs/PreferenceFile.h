@@ -8,8 +8,8 @@
 namespace engine::PreferenceFile {
 
 struct Opened {
-    Sqlite::Database db;  // holds the table `entries`; null when SQLite cannot even start, or when held
-    std::string name;     // for messages: the file, or what stands in for it
+    Sqlite::Database db;        // holds the table `entries`; null when SQLite cannot even start, or when held
+    std::string name;           // for messages: the file, or what stands in for it
     std::string heldByAnother;  // why not: another process holds the file; nothing stands in for it then
 };
 

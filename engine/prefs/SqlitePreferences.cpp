@@ -25,31 +25,31 @@ std::optional<size_t> KindIndex(std::string_view kind) {
 std::optional<PreferenceValue> Decode(size_t kind, sqlite3_stmt* row) {
     const int storage = sqlite3_column_type(row, kValueColumn);
     switch (kind) {
-    case 0:
-        if (storage == SQLITE_TEXT) return Sqlite::ColumnText(row, kValueColumn);
-        break;
-    case 1:
-        if (storage == SQLITE_INTEGER) {
-            const sqlite3_int64 whole = sqlite3_column_int64(row, kValueColumn);
-            if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
-                return static_cast<int>(whole);
-        }
-        break;
-    case 2:
-        // SQLite stores a NaN as NULL.
-        if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-            return static_cast<float>(sqlite3_column_double(row, kValueColumn));
-        break;
+        case 0:
+            if (storage == SQLITE_TEXT) return Sqlite::ColumnText(row, kValueColumn);
+            break;
+        case 1:
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 whole = sqlite3_column_int64(row, kValueColumn);
+                if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+                    return static_cast<int>(whole);
+            }
+            break;
+        case 2:
+            // SQLite stores a NaN as NULL.
+            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(row, kValueColumn));
+            break;
     }
     return std::nullopt;
 }
 
 void Bind(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
     switch (value.index()) {
-    case 0: Sqlite::BindText(statement, index, std::get<std::string>(value)); break;
-    case 1: sqlite3_bind_int(statement, index, std::get<int>(value)); break;
-    case 2: sqlite3_bind_double(statement, index, std::get<float>(value)); break;
+        case 0: Sqlite::BindText(statement, index, std::get<std::string>(value)); break;
+        case 1: sqlite3_bind_int(statement, index, std::get<int>(value)); break;
+        case 2: sqlite3_bind_double(statement, index, std::get<float>(value)); break;
     }
 }
 

@@ -26,16 +26,15 @@ public:
     // the owner given to AddTo is destroyed, neither runs again.
     Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const {
         auto link = std::make_shared<detail::Link>();
-        Observer<T> sink{
-            [link, onNext = std::move(onNext)](const T& value) {
-                if (link->Live() && onNext) onNext(value);
-            },
-            [link, onCompleted = std::move(onCompleted)] {
-                if (!link->Live()) return;
-                link->Dispose();
-                if (onCompleted) onCompleted();
-            },
-            link};
+        Observer<T> sink{[link, onNext = std::move(onNext)](const T& value) {
+                             if (link->Live() && onNext) onNext(value);
+                         },
+                         [link, onCompleted = std::move(onCompleted)] {
+                             if (!link->Live()) return;
+                             link->Dispose();
+                             if (onCompleted) onCompleted();
+                         },
+                         link};
         link->Attach(subscribe_(std::move(sink)));
         return Subscription(link);
     }
@@ -47,22 +46,18 @@ public:
     auto Select(F selector) const {
         using U = std::decay_t<std::invoke_result_t<const F&, const T&>>;
         return Observable<U>([source = *this, selector = std::move(selector)](Observer<U> down) {
-            return source.Subscribe(Observer<T>{
-                [down, selector](const T& value) { down.OnNext(selector(value)); },
-                [down] { down.OnCompleted(); },
-                down.end});
+            return source.Subscribe(Observer<T>{[down, selector](const T& value) { down.OnNext(selector(value)); },
+                                                [down] { down.OnCompleted(); }, down.end});
         });
     }
 
     template <class P>
     Observable Where(P predicate) const {
         return Observable([source = *this, predicate = std::move(predicate)](Observer<T> down) {
-            return source.Subscribe(Observer<T>{
-                [down, predicate](const T& value) {
-                    if (predicate(value)) down.OnNext(value);
-                },
-                [down] { down.OnCompleted(); },
-                down.end});
+            return source.Subscribe(Observer<T>{[down, predicate](const T& value) {
+                                                    if (predicate(value)) down.OnNext(value);
+                                                },
+                                                [down] { down.OnCompleted(); }, down.end});
         });
     }
 
@@ -70,10 +65,8 @@ public:
     Observable First() const {
         return Observable([source = *this](Observer<T> down) {
             auto state = std::make_shared<detail::FirstState<T>>(down);
-            Subscription upstream = source.Subscribe(Observer<T>{
-                [state](const T& value) { state->OnNext(value); },
-                [state] { state->OnCompleted(); },
-                down.end});
+            Subscription upstream = source.Subscribe(Observer<T>{[state](const T& value) { state->OnNext(value); },
+                                                                 [state] { state->OnCompleted(); }, down.end});
             if (state->done) return Subscription{};
             state->source = std::move(upstream);
             return StopOnDispose(state);
@@ -89,15 +82,11 @@ public:
         using R = typename State::Result;
         return Observable<R>([left = *this, right = other, combine = std::move(combine)](Observer<R> down) {
             auto state = std::make_shared<State>(combine, down);
-            Subscription leftSource = left.Subscribe(Observer<T>{
-                [state](const T& value) { state->OnLeft(value); },
-                [state] { state->OnLeftCompleted(); },
-                down.end});
+            Subscription leftSource = left.Subscribe(Observer<T>{[state](const T& value) { state->OnLeft(value); },
+                                                                 [state] { state->OnLeftCompleted(); }, down.end});
             if (state->done) return Subscription{};
-            Subscription rightSource = right.Subscribe(Observer<U>{
-                [state](const U& value) { state->OnRight(value); },
-                [state] { state->OnRightCompleted(); },
-                down.end});
+            Subscription rightSource = right.Subscribe(Observer<U>{[state](const U& value) { state->OnRight(value); },
+                                                                   [state] { state->OnRightCompleted(); }, down.end});
             if (state->done) return Subscription{};
             state->left.source = std::move(leftSource);
             state->right.source = std::move(rightSource);

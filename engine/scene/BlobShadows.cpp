@@ -15,7 +15,8 @@ std::optional<BlobShadow> ShadowSurfaces::ShadowOf(glm::vec3 point, float size) 
     const float height = (point.y - surface->top) / kFadeHeight;
     if (height >= 1.0f) return std::nullopt;
     // Higher up, the shadow spreads and pales.
-    return BlobShadow{{point.x, surface->top, point.z}, size * 0.5f * (1.0f + kSpread * height), 1.0f - height, *surface};
+    return BlobShadow{
+        {point.x, surface->top, point.z}, size * 0.5f * (1.0f + kSpread * height), 1.0f - height, *surface};
 }
 
 }  // namespace engine

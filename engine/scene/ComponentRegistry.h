@@ -33,7 +33,7 @@ public:
         ComponentType type;
         type.name = std::move(name);
         type.create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
-        if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) {
+        if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) {
             FieldList<T> list;
             T::Fields(list);
             type.fields = list.Take();

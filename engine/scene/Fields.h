@@ -300,20 +300,21 @@ template <class C>
 class FieldList {
 public:
     template <class V, class Owner>
-        requires std::is_base_of_v<Owner, C>
+    requires std::is_base_of_v<Owner, C>
     void Add(std::string name, V Owner::*member) {
         fields_.push_back(std::make_shared<MemberField<Owner, V>>(std::move(name), member));
     }
     // A whole-number field that takes only the values of `range`.
     template <std::integral V, class Owner>
-        requires std::is_base_of_v<Owner, C> && (sizeof(V) < sizeof(std::int64_t) || std::is_signed_v<V>)
-    void Add(std::string name, V Owner::*member, Range<V> range) {
+    requires std::is_base_of_v<Owner, C> &&
+        (sizeof(V) < sizeof(std::int64_t) || std::is_signed_v<V>)void Add(std::string name, V Owner::*member,
+                                                                          Range<V> range) {
         fields_.push_back(std::make_shared<MemberField<Owner, V>>(std::move(name), member,
                                                                   Range<std::int64_t>{range.lowest, range.highest}));
     }
     // Takes over the fields of a base component type.
     template <class Base>
-        requires std::is_base_of_v<Base, C>
+    requires std::is_base_of_v<Base, C>
     void Inherit() {
         FieldList<Base> base;
         Base::Fields(base);

@@ -48,7 +48,8 @@ SceneObject& CopyObjects(World& world, const SceneObject& original, Transform* p
         scratch.map.Add(component.get(), &added);
         scratch.pairs.push_back({component.get(), &added, type});
     }
-    for (const Transform* child : from.GetChildren()) CopyObjects(world, child->GetSceneObject(), &to, dormant, scratch);
+    for (const Transform* child : from.GetChildren())
+        CopyObjects(world, child->GetSceneObject(), &to, dormant, scratch);
     return copy;
 }
 

@@ -124,8 +124,8 @@ TextPosition PositionOf(std::string_view text, std::size_t offset) {
 std::optional<TextPosition> FindJsonPointer(std::string_view text, std::string_view pointer) {
     const char* reached = text.data();
     PointerFinder finder(pointer, text.data(), &reached);
-    nlohmann::json::sax_parse(ReadingIterator(text.data(), &reached), ReadingIterator(text.data() + text.size(), &reached),
-                              &finder);
+    nlohmann::json::sax_parse(ReadingIterator(text.data(), &reached),
+                              ReadingIterator(text.data() + text.size(), &reached), &finder);
     if (!finder.found) return std::nullopt;
     return PositionOf(text, *finder.found);
 }

@@ -52,9 +52,11 @@ std::shared_ptr<Material> LoadShared(std::string_view path) {
         } else {
             if (j.contains("color") && !FieldCodec<glm::vec4>::Read(j["color"], material->color, context, expected))
                 Log::Error(where + ": \"color\" must be " + expected);
-            if (j.contains("texture") && !FieldCodec<std::string>::Read(j["texture"], material->texture, context, expected))
+            if (j.contains("texture") &&
+                !FieldCodec<std::string>::Read(j["texture"], material->texture, context, expected))
                 Log::Error(where + ": \"texture\" must be " + expected);
-            if (j.contains("emission") && !FieldCodec<float>::Read(j["emission"], material->emission, context, expected))
+            if (j.contains("emission") &&
+                !FieldCodec<float>::Read(j["emission"], material->emission, context, expected))
                 Log::Error(where + ": \"emission\" must be " + expected);
         }
     }

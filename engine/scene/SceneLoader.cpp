@@ -8,7 +8,7 @@
 
 namespace engine::SceneLoader {
 namespace {
-constexpr const char* kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "id", "position",
+constexpr const char* kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "id",     "position",
                                        "rotation", "scale", "components", "children", "prefab", "set"};
 
 // A tree deeper than this is a broken file; building it would exhaust the stack.
@@ -234,7 +234,8 @@ std::vector<SceneObject*> BuildPrototypes(World& world, const Json& document, Lo
             return roots;
         }
         for (std::size_t i = 0; i < objects.size(); ++i)
-            if (SceneObject* root = BuildNode(world, objects[i], nullptr, context, pending, "/objects/" + std::to_string(i)))
+            if (SceneObject* root =
+                    BuildNode(world, objects[i], nullptr, context, pending, "/objects/" + std::to_string(i)))
                 roots.push_back(root);
     } else if (SceneObject* root = BuildNode(world, document, nullptr, context, pending, "")) {
         roots.push_back(root);

@@ -41,7 +41,7 @@ public:
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    SpriteRef pressedSprite;   // for SpriteSwap; null keeps the image's own sprite
+    SpriteRef pressedSprite;  // for SpriteSwap; null keeps the image's own sprite
     SpriteRef disabledSprite;
 
     // Raised by every click; code may raise it too.

@@ -9,14 +9,14 @@
 namespace engine {
 
 float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution) {
-    if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
-        return 1.0f;
+    if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
     return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
 Rect SafeScreenRect(glm::vec2 screenSize, const ScreenInsets& insets) {
     const Rect screen{glm::vec2(0.0f), glm::max(screenSize, glm::vec2(0.0f))};
-    const Rect safe{screen.min + glm::vec2(insets.left, insets.bottom), screen.max - glm::vec2(insets.right, insets.top)};
+    const Rect safe{screen.min + glm::vec2(insets.left, insets.bottom),
+                    screen.max - glm::vec2(insets.right, insets.top)};
     const glm::vec2 size = safe.Size();
     return size.x > 0.0f && size.y > 0.0f ? safe : screen;
 }

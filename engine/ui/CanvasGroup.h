@@ -10,9 +10,9 @@ class SceneObject;
 // is not interactable or does not block raycasts is enough for everything below it.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1.0f;           // 0..1; values outside are clamped where they are used
-    bool interactable = true;     // buttons below it take no clicks
-    bool blocksRaycasts = true;   // false: the pointer passes through to what lies beneath
+    float alpha = 1.0f;          // 0..1; values outside are clamped where they are used
+    bool interactable = true;    // buttons below it take no clicks
+    bool blocksRaycasts = true;  // false: the pointer passes through to what lies beneath
 
     static void Fields(FieldList<CanvasGroup>& f) {
         f.Add("alpha", &CanvasGroup::alpha);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // The signature, then the first chunk's length and type, which must be IHDR.
 constexpr std::array<unsigned char, 16> kPngStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+                                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
 constexpr std::size_t kHeaderBytes = 24;
 
 std::uint32_t BigEndian32(const unsigned char* bytes) {

@@ -52,9 +52,7 @@ const Graphic* UiEvents::Raycast(glm::vec2 screenPoint) const {
     return nullptr;
 }
 
-bool UiEvents::PointerOverUi() const {
-    return Raycast(world_.GetSystem<InputState>().MousePosition()) != nullptr;
-}
+bool UiEvents::PointerOverUi() const { return Raycast(world_.GetSystem<InputState>().MousePosition()) != nullptr; }
 
 bool UiEvents::IsPointerOverGameObject() {
     World* world = World::CurrentOrNull();

@@ -28,7 +28,9 @@ struct RectLayout {
     glm::vec2 sizeDelta{100.0f};
 
     // Covers the parent exactly: what an object without a UiRect gets.
-    static RectLayout Stretch() { return {glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)}; }
+    static RectLayout Stretch() {
+        return {glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)};
+    }
 };
 
 // The element's rectangle in its parent's coordinates.
@@ -46,7 +48,9 @@ struct Mapping2D {
     // This mapping after `inner`: first inner, then this.
     Mapping2D After(const Mapping2D& inner) const { return {offset + scale * inner.offset, scale * inner.scale}; }
     // Scaled about `pivot`, then moved by `move` (a transform's local scale and position).
-    static Mapping2D AboutPivot(glm::vec2 pivot, glm::vec2 scale, glm::vec2 move) { return {pivot + move - scale * pivot, scale}; }
+    static Mapping2D AboutPivot(glm::vec2 pivot, glm::vec2 scale, glm::vec2 move) {
+        return {pivot + move - scale * pivot, scale};
+    }
     // A mirrored scale turns the corners over; the result is ordered again.
     Rect Apply(const Rect& rect) const;
 };

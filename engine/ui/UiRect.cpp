@@ -58,7 +58,8 @@ UiFrame FrameOf(const SceneObject& object) {
     if (!canvas) return ScreenFrame(object);
     UiFrame frame = CanvasFrame(*canvas);
     const Rect screen = canvas->ScreenUnitRect();
-    for (std::size_t i = canvasIndex; i-- > 0;) frame = ChildFrame(frame, *path[i], i + 1 == canvasIndex ? &screen : nullptr);
+    for (std::size_t i = canvasIndex; i-- > 0;)
+        frame = ChildFrame(frame, *path[i], i + 1 == canvasIndex ? &screen : nullptr);
     return frame;
 }
 

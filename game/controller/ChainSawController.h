@@ -8,7 +8,7 @@ namespace Vantrel::Controller {
 // Sits on the object tagged "ChainSaw" that carries the collider humans touch.
 class ChainSawController : public engine::Component {
 public:
-    static constexpr float PASSED_DISTANCE = -15.0f;  // player y minus the saw's y below this: passed
+    static constexpr float PASSED_DISTANCE = -15.0f;      // player y minus the saw's y below this: passed
     static constexpr float BLADE_SPIN_PER_FRAME = -2.0f;  // degrees about the blade's own x axis
 
     engine::Ref<engine::SceneObject> chainsaw;  // the blade, set in the stage

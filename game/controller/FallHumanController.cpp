@@ -45,7 +45,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 template <class Hazard>
 bool IsArmed(const engine::SceneObject& object) {
     const Hazard* hazard = object.GetComponent<Hazard>();
-    if (!hazard) engine::Log::Error("\"" + object.GetName() + "\" is tagged \"" + object.GetTag() + "\" but has no controller");
+    if (!hazard)
+        engine::Log::Error("\"" + object.GetName() + "\" is tagged \"" + object.GetTag() + "\" but has no controller");
     return hazard && !hazard->isPassed;
 }
 }  // namespace
@@ -85,7 +86,8 @@ void FallHumanController::OnFixedStep() {
     moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
     engine::Transform& parent = ParentGameObject->GetTransform();
     const float dt = engine::Time::FixedDelta();
-    const float x = SmoothDamp(parent.GetPosition().x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
+    const float x =
+        SmoothDamp(parent.GetPosition().x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
     parent.SetPosition({x, parent.GetPosition().y, 0.0f});
     if (!isAnimatorDiabled) StartRunning();
     if (isHit || !bodyGameObjectRigidBody) return;

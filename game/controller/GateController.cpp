@@ -38,7 +38,9 @@ bool BelongsToGoalArea(const engine::SceneObject& gate) {
 }
 }  // namespace
 
-GateController::GateController() { RegisterSequence("DestroyGate", [this] { return DestroyGate(); }); }
+GateController::GateController() {
+    RegisterSequence("DestroyGate", [this] { return DestroyGate(); });
+}
 
 float GateController::MassAddedPerHit(float mass) {
     for (const MassStep& step : MASS_STEPS)

@@ -50,7 +50,8 @@ constexpr const char* KEY_ISVIBRATION = "KEY_ISVIBRATION";
 // The field of view that shows a crowd of `count`.
 float FieldOfViewFor(std::int32_t count) {
     if (count < 2) return PlayerController::FIELD_OF_VIEW_BASE;
-    const float widened = (count - 1) * PlayerController::FIELD_OF_VIEW_PER_HUMAN + PlayerController::FIELD_OF_VIEW_BASE;
+    const float widened =
+        (count - 1) * PlayerController::FIELD_OF_VIEW_PER_HUMAN + PlayerController::FIELD_OF_VIEW_BASE;
     return std::min(widened, PlayerController::FIELD_OF_VIEW_CAP);
 }
 
@@ -164,8 +165,7 @@ void PlayerController::OnUpdate() {
     else if (t == TouchInfo::Began)
         SetTouchBegan();
     if (!AppUtil::IS_PLAYING || AppUtil::IS_GAMEOVER) return;
-    if (ProgressGauge)
-        ProgressGauge->SetFillAmount(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance);
+    if (ProgressGauge) ProgressGauge->SetFillAmount(1.0f - (GetTransform().GetPosition().y - GoalPosY) / LevelDistance);
 
     // The crowd is gone: the run ends.
     if (Crowd::Count() > 0) return;
@@ -253,7 +253,8 @@ void PlayerController::OnTriggerBegin(engine::Collider& other) {
         if (const auto* gate = object.GetComponent<CalculateGateController>())
             CalculateGate(*gate);
         else
-            engine::Log::Error("\"" + object.GetName() + "\" is tagged \"CalculateGate\" but has no CalculateGateController");
+            engine::Log::Error("\"" + object.GetName() +
+                               "\" is tagged \"CalculateGate\" but has no CalculateGateController");
     } else if (object.CompareTag("Gate")) {
         if (auto* gate = object.GetComponent<GateController>(); gate && !gate->isBreaked)
             LossRecord::LandedOnFloor(gate->gateHP, Crowd::Count());
@@ -282,7 +283,8 @@ void PlayerController::OnTriggerContinue(engine::Collider& other) {
 
 void PlayerController::LetGoOfUnreachableFloor(GateController& gate) {
     const float floorY = gate.GetTransform().GetPosition().y;
-    if (AnyLivingHuman([floorY](const engine::SceneObject& human) { return human.GetTransform().GetPosition().y > floorY; })) {
+    if (AnyLivingHuman(
+            [floorY](const engine::SceneObject& human) { return human.GetTransform().GetPosition().y > floorY; })) {
         stepsWithFloorOutOfReach = 0;
         return;
     }
@@ -327,16 +329,12 @@ void PlayerController::CalculateGate(const CalculateGateController& gate) {
             ShowGainLabel(c);
             break;
         }
-        case CalculateGateKind::Division:
-            crowd.RemoveDownTo(c / gate.DivisionGateNumber);
-            break;
+        case CalculateGateKind::Division: crowd.RemoveDownTo(c / gate.DivisionGateNumber); break;
         case CalculateGateKind::Addition:
             crowd.Add(gate.AdditionGateNumber);
             ShowGainLabel(c);
             break;
-        case CalculateGateKind::Subtraction:
-            crowd.RemoveDownTo(std::max(c + gate.AdditionGateNumber, 0));
-            break;
+        case CalculateGateKind::Subtraction: crowd.RemoveDownTo(std::max(c + gate.AdditionGateNumber, 0)); break;
     }
     if (Crowd::Count() < c) LossRecord::HumansTakenBy(LossRecord::Cause::Gate);
     Sound::GameSound::GatePassed(Crowd::Count() - c);
@@ -368,8 +366,8 @@ void PlayerController::CameraFoV() {
 void PlayerController::TweenFieldOfView(float target, float duration) {
     if (!MainCamera) return;
     engine::Camera& camera = *MainCamera;
-    engine::Tween::Float([&camera] { return camera.fieldOfView; }, [&camera](float value) { camera.fieldOfView = value; },
-                         target, duration)
+    engine::Tween::Float([&camera] { return camera.fieldOfView; },
+                         [&camera](float value) { camera.fieldOfView = value; }, target, duration)
         .BindTo(camera);
 }
 

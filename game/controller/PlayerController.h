@@ -64,13 +64,13 @@ public:
     static constexpr float RESULT_PLANE_DISTANCE = 20.0f;
 
     // Set in the scene.
-    engine::Ref<engine::SceneObject> ball;           // its height drives the camera; new humans appear at it
-    engine::Ref<engine::PhysicsBody> ballRigidBody;  // pushed down in every physics step
+    engine::Ref<engine::SceneObject> ball;              // its height drives the camera; new humans appear at it
+    engine::Ref<engine::PhysicsBody> ballRigidBody;     // pushed down in every physics step
     engine::Ref<engine::SceneObject> PlayerGameObject;  // steering moves its local x
     engine::Ref<engine::SceneObject> DiskContainer;     // parent of the humans added during the run
     engine::Ref<engine::SceneObject> plusOneCount;      // the gain label (rich text and canvas group)
     engine::Ref<engine::Text> currentLevel;
-    engine::Ref<engine::Image> ProgressGauge;  // 0 at the start height, 1 at the goal
+    engine::Ref<engine::Image> ProgressGauge;                    // 0 at the start height, 1 at the goal
     std::vector<engine::Ref<engine::SceneObject>> InitialHuman;  // the starting-human slots 1 to 18
     engine::Ref<engine::Text> CountText;
 
@@ -78,7 +78,7 @@ public:
     std::int32_t CorrectedCoinInLevel = 0;          // coins collected in this run
     std::int32_t BreakedGoalGateCounteInLevel = 0;  // gate floors broken inside the goal area
     engine::Ref<engine::SceneObject> currentStage;
-    int currentStageNumber = 1;  // which of the stages the run plays
+    int currentStageNumber = 1;        // which of the stages the run plays
     bool isOnNotBreakedFloor = false;  // the hold: resting on a gate floor or in a chainsaw
     bool isVibrating = false;          // the haptic lock
     float cameraAdjuster = 0.0f;       // camera height above the ball

@@ -20,9 +20,11 @@ void ResultDialog::OnCreate() {
     engine::SceneObject* player = engine::FindWithTag("Player");
     playerController = player ? player->GetComponent<Controller::PlayerController>() : nullptr;
     // Without a run controller no bonus gate counts, and the run pays nothing.
-    if (!playerController) engine::Log::Error("the result dialog finds no run controller on an object tagged \"Player\"");
+    if (!playerController)
+        engine::Log::Error("the result dialog finds no run controller on an object tagged \"Player\"");
     const int bonusGates = playerController ? playerController->BreakedGoalGateCounteInLevel : 0;
-    MoneyManager::blockDestroyMoney = Util::SaturatingMultiply<std::int64_t>(MoneyManager::blockDestroyMoney, bonusGates);
+    MoneyManager::blockDestroyMoney =
+        Util::SaturatingMultiply<std::int64_t>(MoneyManager::blockDestroyMoney, bonusGates);
     if (gotRewards) gotRewards->text = "+" + UI::NumberFormat::Grouped(MoneyManager::blockDestroyMoney);
     if (AppUtil::IS_PLAYER_WON) UI::PlaySceneParticle(SHOWER_PARTICLE_NAME);
     if (result) result->text = AppUtil::IS_PLAYER_WON ? "COMPLETED" : "FAILED";

@@ -116,4 +116,3 @@ void DialogManager::DestroyDialog(DialogId id) {
 }
 
 }  // namespace Vantrel::Manager
-

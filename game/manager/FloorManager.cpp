@@ -67,7 +67,8 @@ void FloorManager::deleteBase() {
     engine::SceneObject* base = FirstNamed("base", std::string(BASE_LINE_PREFIX) + number);
     engine::SceneObject* checkpoint = engine::Find("checkpoint_" + number);
     if (!base && !checkpoint) {
-        engine::Log::Warning("FloorManager: no base line or checkpoint " + number + " to delete; the turn stays at " + number);
+        engine::Log::Warning("FloorManager: no base line or checkpoint " + number + " to delete; the turn stays at " +
+                             number);
         return;
     }
     if (!base || !checkpoint)

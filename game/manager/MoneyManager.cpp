@@ -72,7 +72,8 @@ int MoneyManager::TakeMinutesAway() {
 
 std::int64_t MoneyManager::OfflineRewardFor(int minutes, int levelEarning) {
     constexpr std::int64_t HUNDREDTHS = 100;
-    const std::int64_t perMinute = std::max<std::int64_t>(Util::Parameter::Datas::GetOfflineRewardHundredths(levelEarning), 0);
+    const std::int64_t perMinute =
+        std::max<std::int64_t>(Util::Parameter::Datas::GetOfflineRewardHundredths(levelEarning), 0);
     return Util::SaturatingMultiply<std::int64_t>(std::max(minutes, 0), perMinute) / HUNDREDTHS;
 }
 

@@ -23,7 +23,8 @@ void SceneManager::OnStart() {
     const std::string text = EncryptedPlayerPrefs::LoadString(KEY_INSTALLED_AT, "");
     if (Util::DateTimeText::ParseUtc(text)) return;
     // Left as it is, every pause would count the reminders from now, for ever.
-    engine::Log::Warning("install date \"" + text + "\" does not read as yyyy/MM/dd HH:mm:ss; it becomes the current time");
+    engine::Log::Warning("install date \"" + text +
+                         "\" does not read as yyyy/MM/dd HH:mm:ss; it becomes the current time");
     SetInstalledAt();
 }
 

@@ -24,7 +24,8 @@ const LoadedThemes& Themes() {
     if (auto found = byFile.find(key); found != byFile.end()) return found->second;
     LoadedThemes read;
     read.file = file ? file->filename().string() : key + ".json";
-    if (auto text = engine::Resources::LoadText(ThemeManager::THEMES_PATH)) read.themes = ReadThemeTable(*text, read.file);
+    if (auto text = engine::Resources::LoadText(ThemeManager::THEMES_PATH))
+        read.themes = ReadThemeTable(*text, read.file);
     return byFile.emplace(key, std::move(read)).first->second;
 }
 

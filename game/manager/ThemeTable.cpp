@@ -20,7 +20,7 @@ void ReadValue(const engine::Json& owner, const char* key, V& out, engine::LoadC
 }
 
 std::vector<StageTheme::MaterialLook> ReadMaterials(const engine::Json& list, engine::LoadContext& context,
-                                                   const std::string& where) {
+                                                    const std::string& where) {
     std::vector<StageTheme::MaterialLook> looks;
     if (!list.is_object()) {
         context.Error(where, "\"materials\" must map material paths to { \"color\", \"emission\" }");

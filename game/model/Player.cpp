@@ -56,8 +56,8 @@ std::int32_t LoadLevel(const char* key) {
 }
 
 std::int32_t LoadCount(const char* key) {
-    return Clamped(LoadWhole<std::int32_t>(key, 1, Util::TextParse::Int32), 1,
-                   std::numeric_limits<std::int32_t>::max(), key);
+    return Clamped(LoadWhole<std::int32_t>(key, 1, Util::TextParse::Int32), 1, std::numeric_limits<std::int32_t>::max(),
+                   key);
 }
 }  // namespace
 

@@ -10,8 +10,13 @@
 
 namespace {
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"Japanese", "ja"},           {"English", "en"},     {"Korean", "ko"},         {"ChineseSimplified", "zh_cn"},
-    {"ChineseTraditional", "zh_tw"}, {"Spanish", "es"}, {"Portuguese", "pt"},
+    {"Japanese", "ja"},
+    {"English", "en"},
+    {"Korean", "ko"},
+    {"ChineseSimplified", "zh_cn"},
+    {"ChineseTraditional", "zh_tw"},
+    {"Spanish", "es"},
+    {"Portuguese", "pt"},
 };
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators, bool keepEmpty) {
@@ -48,7 +53,8 @@ std::string Localize::CodeOfSystemLanguage(std::string_view name) {
 }
 
 bool Localize::HasLanguage(std::string_view lang) {
-    return std::any_of(std::begin(kLanguages), std::end(kLanguages), [lang](auto entry) { return entry.second == lang; });
+    return std::any_of(std::begin(kLanguages), std::end(kLanguages),
+                       [lang](auto entry) { return entry.second == lang; });
 }
 
 const std::string& Localize::Language() {

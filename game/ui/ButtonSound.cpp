@@ -20,7 +20,8 @@ void ButtonSound::OnCreate() {
 
 void ButtonSound::SetButtonImage(bool isOn) {
     if (SoundImage) SoundImage->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_NAME : BUTTON_OFF_IMAGE_NAME);
-    if (SoundImageBg) SoundImageBg->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_BG_NAME : BUTTON_OFF_IMAGE_BG_NAME);
+    if (SoundImageBg)
+        SoundImageBg->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_BG_NAME : BUTTON_OFF_IMAGE_BG_NAME);
 }
 
 void ButtonSound::SwitchSound(bool isSound) {

@@ -10,7 +10,8 @@ namespace Vantrel::UI {
 void ButtonUpgradePower::OnStart() {
     engine::SceneObject* player = engine::FindWithTag("Player");
     playerController = player ? player->GetComponent<Controller::PlayerController>() : nullptr;
-    if (!playerController) engine::Log::Error("the power button finds no run controller on an object tagged \"Player\"");
+    if (!playerController)
+        engine::Log::Error("the power button finds no run controller on an object tagged \"Player\"");
 }
 
 void ButtonUpgradePower::AfterLevelup() {

@@ -19,7 +19,8 @@ void ButtonVibration::OnCreate() {
 }
 
 void ButtonVibration::SetButtonImage(bool isOn) {
-    if (VibrationImage) VibrationImage->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_NAME : BUTTON_OFF_IMAGE_NAME);
+    if (VibrationImage)
+        VibrationImage->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_NAME : BUTTON_OFF_IMAGE_NAME);
     if (VibrationImageBg)
         VibrationImageBg->sprite = engine::Sprite::Load(isOn ? BUTTON_ON_IMAGE_BG_NAME : BUTTON_OFF_IMAGE_BG_NAME);
 }

@@ -9,7 +9,8 @@ namespace Vantrel::UI {
 Model::Player* CurrentPlayer(const engine::Component& asker) {
     Manager::PlayerDataManager* manager = Manager::PlayerDataManager::Instance();
     Model::Player* player = manager ? manager->Player() : nullptr;
-    if (!player) engine::Log::Error("\"" + asker.GetSceneObject().GetName() + "\" finds no player profile in the scene");
+    if (!player)
+        engine::Log::Error("\"" + asker.GetSceneObject().GetName() + "\" finds no player profile in the scene");
     return player;
 }
 

@@ -47,7 +47,8 @@ bool RewardedOfferRule::IsReady(std::string_view offer) {
     if (offer == RewardedOffer::RESUME_COLLECT_X3) return true;
     const Model::Player* player = Profile();
     if (!player) return false;
-    if (offer == RewardedOffer::COLLECT_X5) return AppUtil::IS_PLAYER_WON && EnoughRunsSince(Player::COLLECT_X5_TAKEN_AT_PLAY, *player);
+    if (offer == RewardedOffer::COLLECT_X5)
+        return AppUtil::IS_PLAYER_WON && EnoughRunsSince(Player::COLLECT_X5_TAKEN_AT_PLAY, *player);
     const UpgradeKind* kind = FreeUpgradeOffered(offer);
     return kind && FreeUpgradeFor(*player) == kind && EnoughRunsSince(Player::FREE_UPGRADE_TAKEN_AT_PLAY, *player);
 }
@@ -55,9 +56,9 @@ bool RewardedOfferRule::IsReady(std::string_view offer) {
 void RewardedOfferRule::Taken(std::string_view offer) {
     const Model::Player* player = Profile();
     if (!player) return;
-    const char* key = offer == RewardedOffer::COLLECT_X5       ? Player::COLLECT_X5_TAKEN_AT_PLAY
+    const char* key = offer == RewardedOffer::COLLECT_X5     ? Player::COLLECT_X5_TAKEN_AT_PLAY
                       : FreeUpgradeOffered(offer) != nullptr ? Player::FREE_UPGRADE_TAKEN_AT_PLAY
-                                                               : nullptr;
+                                                             : nullptr;
     if (key) EncryptedPlayerPrefs::SaveInt(key, player->PlayCount());
 }
 

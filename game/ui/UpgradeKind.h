@@ -24,7 +24,9 @@ struct UpgradeKind {
 
     std::int32_t LevelOf(const Model::Player& player) const { return (player.*level)(); }
     void SetLevel(Model::Player& player, std::int32_t value) const { (player.*setLevel)(value); }
-    const Model::Player::IntProperty& ObservableLevel(const Model::Player& player) const { return *(player.*observableLevel); }
+    const Model::Player::IntProperty& ObservableLevel(const Model::Player& player) const {
+        return *(player.*observableLevel);
+    }
 
     bool IsAtTop(std::int32_t current) const { return current >= topLevel; }
     // `affordable` only counts below the top level.
@@ -34,15 +36,23 @@ struct UpgradeKind {
     }
 };
 
-inline constexpr UpgradeKind POWER_UPGRADE{&Model::Player::LevelPower, &Model::Player::SetLevelPower,
-                                           &Model::Player::ObservableLevelPower, 18, &MAX_LEVEL_LOOK,
-                                           "particle_button_power", RewardedOffer::FREE_POWER};
-inline constexpr UpgradeKind SPEED_UPGRADE{&Model::Player::LevelHp, &Model::Player::SetLevelHp,
-                                           &Model::Player::ObservableLevelHp, 999, &NOT_AFFORDABLE_LOOK,
-                                           "particle_button_speed", RewardedOffer::FREE_SPEED};
-inline constexpr UpgradeKind EARNING_UPGRADE{&Model::Player::LevelEarning, &Model::Player::SetLevelEarning,
-                                             &Model::Player::ObservableLevelEarning, 999, &NOT_AFFORDABLE_LOOK,
-                                             "particle_button_earnings", RewardedOffer::FREE_EARNING};
+inline constexpr UpgradeKind POWER_UPGRADE{&Model::Player::LevelPower,
+                                           &Model::Player::SetLevelPower,
+                                           &Model::Player::ObservableLevelPower,
+                                           18,
+                                           &MAX_LEVEL_LOOK,
+                                           "particle_button_power",
+                                           RewardedOffer::FREE_POWER};
+inline constexpr UpgradeKind SPEED_UPGRADE{
+    &Model::Player::LevelHp, &Model::Player::SetLevelHp, &Model::Player::ObservableLevelHp, 999,
+    &NOT_AFFORDABLE_LOOK,    "particle_button_speed",    RewardedOffer::FREE_SPEED};
+inline constexpr UpgradeKind EARNING_UPGRADE{&Model::Player::LevelEarning,
+                                             &Model::Player::SetLevelEarning,
+                                             &Model::Player::ObservableLevelEarning,
+                                             999,
+                                             &NOT_AFFORDABLE_LOOK,
+                                             "particle_button_earnings",
+                                             RewardedOffer::FREE_EARNING};
 
 inline constexpr const UpgradeKind* UPGRADE_KINDS[] = {&POWER_UPGRADE, &SPEED_UPGRADE, &EARNING_UPGRADE};
 

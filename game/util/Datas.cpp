@@ -75,7 +75,9 @@ std::int32_t Datas::GetHp(int level) {
 
 std::int32_t Datas::GetHpRate(int levelHp) { return GetHp(levelHp); }
 
-bool Datas::IsOverCost(int level) { return IsOverCost(level, Manager::PlayerDataManager::Instance()->Player()->Money()); }
+bool Datas::IsOverCost(int level) {
+    return IsOverCost(level, Manager::PlayerDataManager::Instance()->Player()->Money());
+}
 
 std::int32_t Datas::GetHpRate() { return GetHpRate(Manager::PlayerDataManager::Instance()->Player()->LevelHp()); }
 

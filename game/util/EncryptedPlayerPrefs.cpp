@@ -32,8 +32,8 @@ const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<cons
 
 std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                 static_cast<int>(bytes.size()));
+    int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
@@ -119,8 +119,7 @@ public:
     std::optional<std::vector<unsigned char>> Run(bool encrypt, const unsigned char* input, std::size_t size) {
         if (!keyed) return std::nullopt;
         EVP_CIPHER_CTX* context = encrypt ? encryptor.get() : decryptor.get();
-        if (EVP_CipherInit_ex(context, nullptr, nullptr, nullptr, iv.data(), encrypt ? 1 : 0) != 1)
-            return std::nullopt;
+        if (EVP_CipherInit_ex(context, nullptr, nullptr, nullptr, iv.data(), encrypt ? 1 : 0) != 1) return std::nullopt;
         std::vector<unsigned char> output(size + EVP_MAX_BLOCK_LENGTH);
         int length = 0;
         int last = 0;
@@ -164,12 +163,14 @@ bool EncryptedPlayerPrefs::Enc::GenerateKeyFromPassword(int keySize, std::vector
 int EncryptedPlayerPrefs::Enc::KeyDerivationCount() { return derivationCount; }
 
 std::optional<std::string> EncryptedPlayerPrefs::Enc::EncryptString(std::string_view sourceString) {
-    std::optional<std::vector<unsigned char>> cipherText = rijndael().Run(true, Bytes(sourceString), sourceString.size());
+    std::optional<std::vector<unsigned char>> cipherText =
+        rijndael().Run(true, Bytes(sourceString), sourceString.size());
     if (!cipherText) return std::nullopt;
     return EncodeBase64(*cipherText);
 }
 
-std::optional<std::string> EncryptedPlayerPrefs::Enc::DecryptString(std::string_view sourceString, std::string* failure) {
+std::optional<std::string> EncryptedPlayerPrefs::Enc::DecryptString(std::string_view sourceString,
+                                                                    std::string* failure) {
     auto fail = [failure](const char* why) -> std::optional<std::string> {
         if (failure != nullptr) *failure = why;
         return std::nullopt;

@@ -17,8 +17,7 @@ public:
         // The plain text; nullopt for text that is not Base64, cipher text that does not
         // decrypt with this store's key, or plain bytes that are not UTF-8. `failure`, when
         // given, receives what was wrong.
-        static std::optional<std::string> DecryptString(std::string_view sourceString,
-                                                        std::string* failure = nullptr);
+        static std::optional<std::string> DecryptString(std::string_view sourceString, std::string* failure = nullptr);
         // PBKDF2-HMAC-SHA1 (1000 rounds) over the installed pass phrase and salt, sizes in
         // bits: the first keySize/8 derived bytes go to `key`, the next blockSize/8 to `iv`.
         // False when no valid settings can be had.

@@ -118,9 +118,7 @@ std::optional<std::string> PrefsSettings::RandomValue() {
     return value;
 }
 
-PrefsSettingsLoad PrefsSettings::LoadOrCreate() {
-    return LoadOrCreate(engine::Paths::DataFolder() / FILE_NAME);
-}
+PrefsSettingsLoad PrefsSettings::LoadOrCreate() { return LoadOrCreate(engine::Paths::DataFolder() / FILE_NAME); }
 
 PrefsSettingsLoad PrefsSettings::Remake(const fs::path& file) {
     if (std::optional<std::string> error = CreateSettingsFile(file)) return Failure(*error);

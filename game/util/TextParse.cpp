@@ -9,9 +9,7 @@
 namespace Vantrel::Util::TextParse {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -50,9 +48,7 @@ std::optional<std::int32_t> Int32(std::string_view text) { return Parse<std::int
 
 std::optional<std::int64_t> Int64(std::string_view text) { return Parse<std::int64_t>(text); }
 
-std::optional<double> Double(std::string_view text) {
-    return Parse<double>(text, std::chars_format::general);
-}
+std::optional<double> Double(std::string_view text) { return Parse<double>(text, std::chars_format::general); }
 
 std::optional<std::int64_t> Hundredths(std::string_view text) {
     constexpr std::size_t PLACES = 2;

@@ -90,8 +90,8 @@ TEST_F(AnimatorTest, TransitionsLoadFromAssetFields) {
     LoadContext context;
     std::string expected;
     Animator& loaded = world.CreateObject("loaded").AddComponent<Animator>();
-    ASSERT_TRUE(field->Read(loaded, Json::parse(R"([{"trigger": "StartRunning", "state": "Running"}])"), context,
-                            expected));
+    ASSERT_TRUE(
+        field->Read(loaded, Json::parse(R"([{"trigger": "StartRunning", "state": "Running"}])"), context, expected));
     ASSERT_EQ(loaded.transitions.size(), 1u);
     EXPECT_EQ(loaded.transitions[0].trigger, "StartRunning");
     EXPECT_EQ(loaded.transitions[0].state, "Running");

@@ -19,13 +19,13 @@ TEST(ShadowSurfacesTest, TheSurfaceBelowIsTheHighestTopUnderThePointThatHoldsIt)
         glm::vec3 point;
         float top;  // -1: none
     } cases[] = {
-        {{4, 12, 0}, 10},      // over the gate
-        {{4, 10, 0}, 10},      // standing on it
-        {{4, 9, 0}, 0},        // under the gate, over the floor
-        {{0, 12, 0}, 0},       // beside the gate
-        {{4, 12, 2}, -1},      // behind both
-        {{13, 12, 0}, -1},     // beyond the floor's end
-        {{0, -0.5f, 0}, -1},   // under the floor
+        {{4, 12, 0}, 10},     // over the gate
+        {{4, 10, 0}, 10},     // standing on it
+        {{4, 9, 0}, 0},       // under the gate, over the floor
+        {{0, 12, 0}, 0},      // beside the gate
+        {{4, 12, 2}, -1},     // behind both
+        {{13, 12, 0}, -1},    // beyond the floor's end
+        {{0, -0.5f, 0}, -1},  // under the floor
     };
     for (const Case& c : cases) {
         const ShadowSurface* below = surfaces.Below(c.point);

@@ -26,7 +26,12 @@ TEST(ViewReachBelowTest, HandWorkedCameras) {
         // 36 back, 4 up, pitched 20 down, 55 wide: 36 tan(47.5) - 4.
         {"pitched", {0, 4, -36}, {20, 0, 0}, 55.0f, {0, 0, 0}, 36.0f * std::tan(glm::radians(47.5f)) - 4.0f},
         // The same camera 100 units down the course.
-        {"pitched, lower", {0, -96, -36}, {20, 0, 0}, 55.0f, {0, -100, 0}, 36.0f * std::tan(glm::radians(47.5f)) - 4.0f},
+        {"pitched, lower",
+         {0, -96, -36},
+         {20, 0, 0},
+         55.0f,
+         {0, -100, 0},
+         36.0f * std::tan(glm::radians(47.5f)) - 4.0f},
         // A point under the picture is below its bottom edge.
         {"point under the picture", {0, 0, -10}, {0, 0, 0}, 90.0f, {0, -20, 0}, -10.0f},
     };
@@ -49,12 +54,11 @@ TEST(IsInViewTest, InsideTheEdgesInFrontOfTheCamera) {
         bool inView;
     };
     const Case cases[] = {
-        {{0, 0, 10}, true},     {{0, 9.9f, 10}, true},  {{0, 10.1f, 10}, false}, {{5.5f, 0, 10}, true},
-        {{5.8f, 0, 10}, false}, {{0, 0, -10}, false},   {{0, 0, 0.1f}, false},   {{0, 0, 500}, false},
+        {{0, 0, 10}, true},     {{0, 9.9f, 10}, true}, {{0, 10.1f, 10}, false}, {{5.5f, 0, 10}, true},
+        {{5.8f, 0, 10}, false}, {{0, 0, -10}, false},  {{0, 0, 0.1f}, false},   {{0, 0, 500}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsInView(view, projection, c.point), c.inView)
-            << c.point.x << ", " << c.point.y << ", " << c.point.z;
+        EXPECT_EQ(IsInView(view, projection, c.point), c.inView) << c.point.x << ", " << c.point.y << ", " << c.point.z;
 }
 
 }  // namespace

@@ -41,11 +41,8 @@ TEST(FrameLoop, FixedStepsOf20MillisecondsComeFromAnAccumulator) {
         {1.0f / 60, 6, 5},        // 100 ms
         {1.0f / 60, 60, 50},      // one second at 60 frames a second
         {1.0f / 60, 6000, 5000},  // no drift over 100 seconds
-        {1.0f / 30, 30, 50},
-        {0.02f, 10, 10},
-        {0.01f, 10, 5},
-        {0.0f, 10, 0},
-        {1.0f, 1, 5},             // a long frame runs at most 5 steps
+        {1.0f / 30, 30, 50},     {0.02f, 10, 10}, {0.01f, 10, 5},
+        {0.0f, 10, 0},           {1.0f, 1, 5},  // a long frame runs at most 5 steps
         {0.25f, 4, 20},
     };
     for (const StepCase& c : cases) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/ProgramRun.h"
-#include <stdlib.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/ProgramRun.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,24 +38,63 @@ TEST(HeadlessApp, ExitCodeTellsWhetherTheSceneRan) {
     const AppCase cases[] = {
         {"the game scene", {"--headless", "--scene", "MainScene", "--frames", "30"}, {}, 0, "MainScene: 30 frames", ""},
         {"with a seed", {"--headless", "--frames", "2", "--seed", "7"}, {}, 0, "MainScene: 2 frames", ""},
-        {"missing scene", {"--headless", "--scene", "NoSuchScene", "--frames", "5"}, {}, 1, "",
+        {"missing scene",
+         {"--headless", "--scene", "NoSuchScene", "--frames", "5"},
+         {},
+         1,
+         "",
          "Scenes/NoSuchScene.json"},
-        {"bad scene", {"--headless", "--scene", "Broken"}, {kFixtureAssets}, 1, "",
-         "Broken.json:3:66: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a finite number, got \"wide\""},
-        {"frames not a number", {"--headless", "--frames", "many"}, {}, 2, "",
+        {"bad scene",
+         {"--headless", "--scene", "Broken"},
+         {kFixtureAssets},
+         1,
+         "",
+         "Broken.json:3:66: /objects/0/components/0/fieldOfView: \"fieldOfView\" must be a finite number, got "
+         "\"wide\""},
+        {"frames not a number",
+         {"--headless", "--frames", "many"},
+         {},
+         2,
+         "",
          "--frames: expected a whole number of frames, 0 or more, got \"many\""},
         {"option without its value", {"--headless", "--scene"}, {}, 2, "", "--scene needs a value (NAME)"},
         {"unknown option", {"--headless", "--fast"}, {}, 2, "", "unknown option \"--fast\""},
-        {"a bot's choice without the bot", {"--headless", "--buy", "power"}, {}, 2, "", "--buy works only with --autoplay"},
-        {"the bot's choice with scripted touches", {"--headless", "--input", "t.txt", "--tries", "2"}, {}, 2, "",
+        {"a bot's choice without the bot",
+         {"--headless", "--buy", "power"},
+         {},
+         2,
+         "",
+         "--buy works only with --autoplay"},
+        {"the bot's choice with scripted touches",
+         {"--headless", "--input", "t.txt", "--tries", "2"},
+         {},
+         2,
+         "",
          "--tries works only with --autoplay"},
-        {"more tries than one level may take", {"--headless", "--autoplay", "--levels", "5-5", "--tries", "2147483647"},
-         {}, 2, "", "--tries: expected at most 2997 runs a level with --levels 5-5 (2997 runs in all), got 2147483647"},
-        {"more tries than every level may take", {"--headless", "--autoplay", "--levels", "1-999", "--tries", "4"}, {},
-         2, "", "--tries: expected at most 3 runs a level with --levels 1-999"},
-        {"a screenshot without the window", {"--headless", "--screenshot", "x.png"}, {}, 2, "",
+        {"more tries than one level may take",
+         {"--headless", "--autoplay", "--levels", "5-5", "--tries", "2147483647"},
+         {},
+         2,
+         "",
+         "--tries: expected at most 2997 runs a level with --levels 5-5 (2997 runs in all), got 2147483647"},
+        {"more tries than every level may take",
+         {"--headless", "--autoplay", "--levels", "1-999", "--tries", "4"},
+         {},
+         2,
+         "",
+         "--tries: expected at most 3 runs a level with --levels 1-999"},
+        {"a screenshot without the window",
+         {"--headless", "--screenshot", "x.png"},
+         {},
+         2,
+         "",
          "--screenshot works only in the window"},
-        {"frames for the autoplay", {"--headless", "--autoplay", "--frames", "9"}, {}, 2, "", "--frames works only with"},
+        {"frames for the autoplay",
+         {"--headless", "--autoplay", "--frames", "9"},
+         {},
+         2,
+         "",
+         "--frames works only with"},
         {"help", {"--help"}, {}, 0, "--frames N", ""},
     };
     for (const AppCase& c : cases) {

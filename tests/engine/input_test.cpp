@@ -28,8 +28,9 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 constexpr TouchPhase kNone = TouchPhase::Ended;  // the phase field is not read without a touch
 
 Seen Read() {
-    Seen s{Input::TouchCount(), kNone, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-           Input::GetMouseButtonUp(0), Input::MousePosition()};
+    Seen s{Input::TouchCount(),          kNone,
+           Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+           Input::GetMouseButtonUp(0),   Input::MousePosition()};
     if (s.touches > 0) s.phase = Input::GetTouch(0).phase;
     return s;
 }
@@ -46,11 +47,8 @@ const glm::vec2 kA{100, 200}, kB{150, 260};
 
 const PointerCase kPointerCases[] = {
     {"press, hold, move, release",
-     {[](InputState& in) { in.PointerDown(kA); },
-      [](InputState&) {},
-      [](InputState& in) { in.PointerMove(kB); },
-      [](InputState& in) { in.PointerUp(kB); },
-      [](InputState&) {}},
+     {[](InputState& in) { in.PointerDown(kA); }, [](InputState&) {}, [](InputState& in) { in.PointerMove(kB); },
+      [](InputState& in) { in.PointerUp(kB); }, [](InputState&) {}},
      {{1, TouchPhase::Began, true, true, false, kA},
       {1, TouchPhase::Stationary, false, true, false, kA},
       {1, TouchPhase::Moved, false, true, false, kB},
@@ -73,8 +71,7 @@ const PointerCase kPointerCases[] = {
       [](InputState&) {}},
      {{1, TouchPhase::Began, true, true, false, kA}, {1, TouchPhase::Moved, false, true, false, kB}}},
     {"cancel",
-     {[](InputState& in) { in.PointerDown(kA); }, [](InputState& in) { in.PointerCancel(); },
-      [](InputState&) {}},
+     {[](InputState& in) { in.PointerDown(kA); }, [](InputState& in) { in.PointerCancel(); }, [](InputState&) {}},
      {{1, TouchPhase::Began, true, true, false, kA},
       {1, TouchPhase::Canceled, false, false, true, kA},
       {0, kNone, false, false, false, kA}}},
@@ -88,8 +85,7 @@ const PointerCase kPointerCases[] = {
      {[](InputState& in) { in.Script(TouchPhase::Began, kA); },
       [](InputState& in) { in.Script(TouchPhase::Moved, kB); },
       [](InputState& in) { in.Script(TouchPhase::Stationary, kB); },
-      [](InputState& in) { in.Script(TouchPhase::Ended, kB); },
-      [](InputState&) {}},
+      [](InputState& in) { in.Script(TouchPhase::Ended, kB); }, [](InputState&) {}},
      {{1, TouchPhase::Began, true, true, false, kA},
       {1, TouchPhase::Moved, false, true, false, kB},
       {1, TouchPhase::Stationary, false, true, false, kB},

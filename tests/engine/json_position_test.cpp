@@ -13,8 +13,8 @@ TEST(JsonPosition, PointersFindTheirKeyOrElement) {
         bool found;
         std::size_t line, column;
     } cases[] = {
-        {"", true, 1, 1},           {"/a", true, 2, 3},    {"/a/1", true, 2, 13}, {"/a/1/b~1c", true, 2, 14},
-        {"/d/e", true, 3, 9},       {"/a/2", false, 0, 0}, {"/x", false, 0, 0},
+        {"", true, 1, 1},     {"/a", true, 2, 3},    {"/a/1", true, 2, 13}, {"/a/1/b~1c", true, 2, 14},
+        {"/d/e", true, 3, 9}, {"/a/2", false, 0, 0}, {"/x", false, 0, 0},
     };
     for (const auto& c : cases) {
         const auto at = engine::FindJsonPointer(text, c.pointer);

@@ -27,7 +27,8 @@ protected:
             const std::size_t before = log.events.size();
             Step();
             std::string joined;
-            for (std::size_t e = before; e < log.events.size(); ++e) joined += (joined.empty() ? "" : "; ") + log.events[e];
+            for (std::size_t e = before; e < log.events.size(); ++e)
+                joined += (joined.empty() ? "" : "; ") + log.events[e];
             perStep.push_back(joined);
         }
         return perStep;
@@ -185,8 +186,8 @@ TEST_F(PhysicsTest, SolidBlockReportsACollisionBegin) {
     EXPECT_EQ(blockLog.events, Events{"CollisionBegin Ball"});
     EXPECT_EQ(ballLog.lastCollision.sceneObject, &block);
     EXPECT_EQ(ballLog.lastCollision.collider, block.GetComponent<BoxCollider>());
-    EXPECT_NEAR(ballLog.lastCollision.point.y, -0.5f, 0.05f);     // on the block's top
-    EXPECT_NEAR(ballLog.lastCollision.normal.y, 1, 1e-3f);        // from the block up to the ball
+    EXPECT_NEAR(ballLog.lastCollision.point.y, -0.5f, 0.05f);  // on the block's top
+    EXPECT_NEAR(ballLog.lastCollision.normal.y, 1, 1e-3f);     // from the block up to the ball
     EXPECT_NEAR(blockLog.lastCollision.normal.y, -1, 1e-3f);
 
     ball.GetTransform().SetPosition({0, 5, 0});
@@ -259,7 +260,10 @@ TEST_F(PhysicsTest, ColliderChangesTakeEffectInTheNextStep) {
     const Change changes[] = {
         {"radius", [](SceneObject& coin) { coin.GetComponent<SphereCollider>()->radius = 2; }},
         {"scale", [](SceneObject& coin) { coin.GetTransform().SetLocalScale(glm::vec3(4.0f)); }},
-        {"center", [](SceneObject& coin) { coin.GetComponent<SphereCollider>()->center = {-2, 0, 0}; }},
+        {"center",
+         [](SceneObject& coin) {
+             coin.GetComponent<SphereCollider>()->center = {-2, 0, 0};
+         }},
     };
     for (const Change& change : changes) {
         World fresh;

@@ -45,7 +45,9 @@ public:
     }
 
 private:
-    void Add(const char* kind, Collider& other) { events.push_back(std::string(kind) + " " + other.GetSceneObject().GetName()); }
+    void Add(const char* kind, Collider& other) {
+        events.push_back(std::string(kind) + " " + other.GetSceneObject().GetName());
+    }
 };
 
 class PhysicsTest : public ::testing::Test {
@@ -58,7 +60,8 @@ protected:
     }
     PhysicsWorld& Physics() { return world.GetSystem<PhysicsWorld>(); }
 
-    SceneObject& MakeObject(const std::string& name, glm::vec3 position = glm::vec3(0.0f), Transform* parent = nullptr) {
+    SceneObject& MakeObject(const std::string& name, glm::vec3 position = glm::vec3(0.0f),
+                            Transform* parent = nullptr) {
         SceneObject& object = world.CreateObject(name, parent);
         object.GetTransform().SetPosition(position);
         return object;

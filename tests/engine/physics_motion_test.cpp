@@ -38,8 +38,9 @@ TEST_P(ForceModes, VelocityAfterOneStepFromRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ForceModes,
-                         ::testing::Values(ForceCase{"Force", ForceMode::Force, kForce / kMass * World::kFixedDelta},
-                                           ForceCase{"Acceleration", ForceMode::Acceleration, kForce * World::kFixedDelta},
+                         ::testing::Values(ForceCase{"Force", ForceMode::Force, kForce / kMass* World::kFixedDelta},
+                                           ForceCase{"Acceleration", ForceMode::Acceleration,
+                                                     kForce* World::kFixedDelta},
                                            ForceCase{"Impulse", ForceMode::Impulse, kForce / kMass},
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, kForce}),
                          [](const auto& info) { return std::string(info.param.name); });

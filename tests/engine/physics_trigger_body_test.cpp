@@ -99,11 +99,10 @@ TEST_P(SameMotion, TriggerBodyAndSolidBodyFollowOnePathAndHearTheSameContacts) {
         EXPECT_EQ(solid.slabLogs[k]->events, trigger.slabLogs[k]->events) << "slab " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, SameMotion,
-    ::testing::Values(ShapeCase{"Sphere", AddSphere}, ShapeCase{"BoxOffCentre", AddBoxOffCentre},
-                      ShapeCase{"SphereAndChildCapsule", AddSphereAndChildCapsule}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SameMotion,
+                         ::testing::Values(ShapeCase{"Sphere", AddSphere}, ShapeCase{"BoxOffCentre", AddBoxOffCentre},
+                                           ShapeCase{"SphereAndChildCapsule", AddSphereAndChildCapsule}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::physics_test

@@ -32,9 +32,7 @@ std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // "prefs.sqlite3.bad-" and a UTC time such as 20250131T235959Z.
 bool IsAsideName(std::string_view name) {
@@ -241,15 +239,8 @@ TEST_F(PrefsTest, DeleteKeyIsPendingUntilSave) {
 
 TEST_F(PrefsTest, KeysAndValuesAreStoredVerbatim) {
     const std::vector<std::string> texts = {
-        "it's",
-        "say \"hi\"",
-        "x'); DROP TABLE entries; --",
-        "' OR 1=1 --",
-        "%_*?",
-        "\u30AD\u30FC\U0001F601",
-        "",
-        "line\nbreak\ttab",
-        std::string("nul\0inside", 10),
+        "it's", "say \"hi\"",       "x'); DROP TABLE entries; --",  "' OR 1=1 --", "%_*?", "\u30AD\u30FC\U0001F601",
+        "",     "line\nbreak\ttab", std::string("nul\0inside", 10),
     };
     {
         auto prefs = Preferences::Open(file);
@@ -406,7 +397,9 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {
     const std::vector<Case> cases = {
         {"garbage bytes", [](const fs::path& f) { WriteBytes(f, std::string("not a database\0\x01\xff\xfe", 18)); }},
         {"foreign entries table",
-         [](const fs::path& f) { Sql(f, "CREATE TABLE entries(id INTEGER, name TEXT); INSERT INTO entries VALUES(1, 'a')"); }},
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE entries(id INTEGER, name TEXT); INSERT INTO entries VALUES(1, 'a')");
+         }},
         {"entries not keyed by key",
          [](const fs::path& f) { Sql(f, "CREATE TABLE entries(key TEXT, kind TEXT NOT NULL, value)"); }},
         {"other tables only", [](const fs::path& f) { Sql(f, "CREATE TABLE scores(player TEXT, points INTEGER)"); }},

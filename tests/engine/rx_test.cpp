@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ZipCase{"LeftQueuesUntilRightArrives", {"L1", "L2", "L3", "R7", "R8"}, {"1+7", "2+8"}, false},
                     ZipCase{"RightQueuesUntilLeftArrives", {"R5", "R6", "L1"}, {"1+5"}, false},
                     ZipCase{"CompletedEmptySideEndsIt", {"L1", "R2", "L|", "R3"}, {"1+2"}, true},
-                    ZipCase{"CompletedSideDrainsItsQueueFirst", {"L1", "L2", "L|", "R5", "R6", "R7"}, {"1+5", "2+6"}, true},
+                    ZipCase{
+                        "CompletedSideDrainsItsQueueFirst", {"L1", "L2", "L|", "R5", "R6", "R7"}, {"1+5", "2+6"}, true},
                     ZipCase{"OtherSideCompletingWithValuesWaitingEndsIt", {"L1", "L2", "R|"}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

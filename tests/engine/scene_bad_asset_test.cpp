@@ -18,9 +18,9 @@ using testing_probe::Probe;
 
 struct BadAsset {
     const char* name;
-    std::optional<std::string> text;      // written to Prefabs/Bad.json; none: no file at all
-    std::vector<std::string> mentions;    // every one must appear in the error text
-    bool yieldsObject;                    // a readable tree still loads, with defaults for what was wrong
+    std::optional<std::string> text;    // written to Prefabs/Bad.json; none: no file at all
+    std::vector<std::string> mentions;  // every one must appear in the error text
+    bool yieldsObject;                  // a readable tree still loads, with defaults for what was wrong
 };
 
 const BadAsset kBadPrefabs[] = {
@@ -30,14 +30,19 @@ const BadAsset kBadPrefabs[] = {
      "{\n  \"name\": \"Gate\",\n  \"components\": [ }\n}",
      {"Bad.json:3:", "line 3, column 19", "expected"},
      false},
-    {"number beyond a double", "{\n\"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}",
-     {"Bad.json:2:", "number overflow", "1e400"}, false},
+    {"number beyond a double",
+     "{\n\"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}",
+     {"Bad.json:2:", "number overflow", "1e400"},
+     false},
     {"not an object", "[1, 2]", {"Bad.json", "expected an object", "got [1,2]"}, false},
     {"unknown component type",
      R"({"name": "Gate", "components": [{"type": "Probe"}, {"type": "Sparkle"}]})",
      {"Bad.json", "/components/1", "unknown component type \"Sparkle\""},
      true},
-    {"component without a type", R"({"components": [{"label": "x"}]})", {"Bad.json", "/components/0", "\"type\""}, true},
+    {"component without a type",
+     R"({"components": [{"label": "x"}]})",
+     {"Bad.json", "/components/0", "\"type\""},
+     true},
     {"wrong field type",
      R"({"components": [{"type": "Probe", "speed": "fast"}]})",
      {"Bad.json", "/components/0/speed", "\"speed\" must be a finite number", "got \"fast\""},
@@ -50,7 +55,10 @@ const BadAsset kBadPrefabs[] = {
      R"({"components": [{"type": "Probe", "count": 99999999999}]})",
      {"Bad.json", "/components/0/count", "from -2147483648 to 2147483647", "got 99999999999"},
      true},
-    {"whole number beyond 64 bits", R"({"id": 18446744073709551615})", {"Bad.json", "/id", "got 18446744073709551615"}, true},
+    {"whole number beyond 64 bits",
+     R"({"id": 18446744073709551615})",
+     {"Bad.json", "/id", "got 18446744073709551615"},
+     true},
     {"position beyond a float", R"({"position": [0, 1e308, 0]})", {"Bad.json", "/position", "3 finite numbers"}, true},
     {"prefab path longer than a file name",
      R"({"children": [{"prefab": "Prefabs/)" + std::string(300, 'x') + R"("}]})",
@@ -68,7 +76,10 @@ const BadAsset kBadPrefabs[] = {
      R"({"components": [{"type": "Probe", "colour": 1}]})",
      {"Bad.json", "/components/0/colour", "Probe has no field \"colour\""},
      true},
-    {"short vector", R"({"position": [1, 2]})", {"Bad.json", "/position", "an array of 3 finite numbers", "got [1,2]"}, true},
+    {"short vector",
+     R"({"position": [1, 2]})",
+     {"Bad.json", "/position", "an array of 3 finite numbers", "got [1,2]"},
+     true},
     {"wrong type deep in a child",
      R"({"children": [{"children": [{"active": "yes"}]}]})",
      {"Bad.json", "/children/0/children/0/active", "must be true or false", "got \"yes\""},
@@ -86,7 +97,10 @@ const BadAsset kBadPrefabs[] = {
      {"Bad.json", "/components/0/id", "id 1 is used twice"},
      true},
     {"unknown key of an object", R"({"nmae": "Gate"})", {"Bad.json", "/nmae", "unknown key \"nmae\""}, true},
-    {"prefab that contains itself", R"({"children": [{"prefab": "Prefabs/Bad"}]})", {"Prefabs/Bad", "contains itself"}, true},
+    {"prefab that contains itself",
+     R"({"children": [{"prefab": "Prefabs/Bad"}]})",
+     {"Prefabs/Bad", "contains itself"},
+     true},
     {"prefab of a missing prefab",
      R"({"children": [{"prefab": "Prefabs/Nowhere"}]})",
      {"Prefabs/Nowhere", "/children/0/prefab", "could not be loaded"},
@@ -142,7 +156,7 @@ TEST_F(BadAssetTest, WrongFieldKeepsItsDefaultAndTheRestLoads) {
 TEST_F(BadAssetTest, ValuesNestedTooDeepAreRefused) {
     constexpr int kLevels = 100000;
     const std::pair<std::string, std::string> nestings[] = {{R"({"children": [)", "]}"},
-                                                             {R"({"components": [{"type": "Probe", "speed": )", "}]}"}};
+                                                            {R"({"components": [{"type": "Probe", "speed": )", "}]}"}};
     for (const auto& [open, close] : nestings) {
         testing_probe::LogCapture log;
         std::string text;

@@ -105,8 +105,8 @@ TEST_F(SceneLoadTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     const Steps steps = Take();
     EXPECT_EQ(LifeSteps(steps),
               (Steps{"player.OnDeactivate", "player.OnDestroyed", "crowd.OnDeactivate", "crowd.OnDestroyed",
-                     "gate1.OnDeactivate", "gate1.OnDestroyed", "bar.OnDeactivate", "bar.OnDestroyed",
-                     "next.OnCreate", "next.OnActivate", "next.OnStart"}))
+                     "gate1.OnDeactivate", "gate1.OnDestroyed", "bar.OnDeactivate", "bar.OnDestroyed", "next.OnCreate",
+                     "next.OnActivate", "next.OnStart"}))
         << "the old scene goes before the new one is made; the never-created hidden probe has no end";
     EXPECT_EQ(steps.front(), "player.OnUpdate") << "the old scene still ran its frame";
     EXPECT_FALSE(oldPlayer);

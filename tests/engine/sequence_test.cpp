@@ -95,12 +95,8 @@ struct WaitCase {
 
 TEST_F(SequenceTest, SecondsResumesInTheFirstFrameThatReachesTheTime) {
     const WaitCase cases[] = {
-        {1.0, kFrame, 60},
-        {0.5, kFrame, 30},
-        {0.01, kFrame, 1},
-        {0.0, kFrame, 1},  // never in the frame it started in
-        {2.0, 0.25f, 8},
-        {0.3, 0.25f, 2},
+        {1.0, kFrame, 60}, {0.5, kFrame, 30}, {0.01, kFrame, 1}, {0.0, kFrame, 1},  // never in the frame it started in
+        {2.0, 0.25f, 8},   {0.3, 0.25f, 2},
     };
     for (const WaitCase& c : cases) {
         World caseWorld;

@@ -39,8 +39,12 @@ TEST_F(ServicesTest, DefaultBackendsRecordWhatWasAsked) {
 TEST_F(ServicesTest, NotificationsKeepChannelsAndWhatIsScheduled) {
     Notifications& notifications = Services::Notifications();
     notifications.CreateChannel("com.vantrel.gatefall", "Gatefall", "Gatefall");
-    const Notification reminder{"Gatefall", "Come back", "icon_small", "icon_large",
-                                std::chrono::system_clock::time_point(std::chrono::hours(24)), "com.vantrel.gatefall"};
+    const Notification reminder{"Gatefall",
+                                "Come back",
+                                "icon_small",
+                                "icon_large",
+                                std::chrono::system_clock::time_point(std::chrono::hours(24)),
+                                "com.vantrel.gatefall"};
     const int first = notifications.Schedule(reminder);
     const int second = notifications.Schedule(reminder);
 

@@ -143,7 +143,7 @@ TEST_F(TransformTest, EulerDegreesAndQuaternionsAgree) {
         {{0, 180, 0}, {0, 0, -1}},
         {{0, 270, 0}, {-1, 0, 0}},
         {{45, 0, 0}, {0, -0.7071068f, 0.7071068f}},  // pitch looks down
-        {{0, 0, 90}, {0, 0, 1}},   // roll keeps forward
+        {{0, 0, 90}, {0, 0, 1}},                     // roll keeps forward
         {{30, 60, 10}, {0.75f, -0.5f, 0.4330127f}},
     };
     for (const EulerCase& c : cases) {

@@ -254,7 +254,9 @@ class Swing : public Component {
 public:
     std::vector<float> anglesAtTurn;
 
-    void OnCreate() override { RegisterSequence("ToLeft", [this] { return SwingTo(-45); }); }
+    void OnCreate() override {
+        RegisterSequence("ToLeft", [this] { return SwingTo(-45); });
+    }
     void OnStart() override { StartSequence("ToLeft"); }
 
 private:

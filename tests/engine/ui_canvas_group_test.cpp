@@ -30,10 +30,8 @@ TEST_F(UiCanvasGroup, AlphasMultiplyDownTheHierarchy) {
     const struct {
         float dialog, panel, imageAlpha, drawn;
     } cases[] = {
-        {1.0f, 1.0f, 1.0f, 1.0f},
-        {0.5f, 0.5f, 0.8f, 0.2f},
-        {0.0f, 1.0f, 1.0f, 0.0f},
-        {1.5f, -0.5f, 1.0f, 0.0f},  // out of range: clamped
+        {1.0f, 1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.8f, 0.2f},
+        {0.0f, 1.0f, 1.0f, 0.0f}, {1.5f, -0.5f, 1.0f, 0.0f},  // out of range: clamped
         {1.5f, 0.5f, 1.0f, 0.5f},
     };
     for (const auto& c : cases) {

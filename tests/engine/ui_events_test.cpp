@@ -307,7 +307,8 @@ TEST_F(UiEventsTest, PointerEventsTellWhenThePressBeganAndEnded) {
 TEST_F(UiEventsTest, PressLengthsPairWithClicksThroughTheStreamOperators) {
     Button& button = MakeButton("Button", {100, 100}, {200, 200});
     const auto lengths = button.OnPointerDownAsObservable().Zip(
-        button.OnPointerUpAsObservable(), [](const PointerEvent& down, const PointerEvent& up) { return up.time - down.time; });
+        button.OnPointerUpAsObservable(),
+        [](const PointerEvent& down, const PointerEvent& up) { return up.time - down.time; });
     std::vector<double> taps;
     button.OnClickAsObservable()
         .Zip(lengths, [](const rx::Unit&, double length) { return length; })

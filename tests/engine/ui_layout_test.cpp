@@ -35,20 +35,29 @@ TEST(UiLayout, ElementsSitWhereTheirAnchorsPivotAndSizePutThem) {
     // A parent that does not start at the origin, so every offset shows.
     const Rect parent{{100, 200}, {1100, 2200}};
     const LayoutCase cases[] = {
-        {"centred, fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {{500, 1150}, {700, 1250}}},
+        {"centred, fixed size",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}},
+         {{500, 1150}, {700, 1250}}},
         {"centred, moved by its anchored position",
-         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 30}, {200, 100}}, {{450, 1180}, {650, 1280}}},
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, 30}, {200, 100}},
+         {{450, 1180}, {650, 1280}}},
         {"bottom left corner, pivot at its own corner",
-         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}}, {{110, 220}, {210, 270}}},
+         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
+         {{110, 220}, {210, 270}}},
         {"top right corner, pivot at its own corner",
-         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, {{990, 2140}, {1090, 2190}}},
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}},
+         {{990, 2140}, {1090, 2190}}},
         {"pivot at the top: the size grows downwards",
-         {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {300, 80}}, {{450, 2120}, {750, 2200}}},
+         {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {300, 80}},
+         {{450, 2120}, {750, 2200}}},
         {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}, {{110, 220}, {1090, 2180}}},
         {"stretched, pivot at a corner and moved",
-         {{0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}}, {{105, 205}, {1095, 2195}}},
+         {{0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}},
+         {{105, 205}, {1095, 2195}}},
         {"bar along the bottom edge", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 150}}, {{100, 200}, {1100, 350}}},
-        {"middle half, moved up", {{0.25f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.5f}, {0, 100}, {0, 0}}, {{350, 800}, {850, 1800}}},
+        {"middle half, moved up",
+         {{0.25f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.5f}, {0, 100}, {0, 0}},
+         {{350, 800}, {850, 1800}}},
         {"stretch layout covers the parent", RectLayout::Stretch(), parent},
     };
     for (const auto& c : cases) ExpectRect(LayoutInParent(parent, c.layout), c.expected, c.name);
@@ -67,9 +76,9 @@ TEST(UiCanvasScale, TheReferenceAreaAlwaysFitsAndTheLongerSideGetsMoreRoom) {
         {{1080, 1920}, 1.0f, {1080, 1920}},
         {{540, 960}, 0.5f, {1080, 1920}},
         {{1440, 2560}, 4.0f / 3.0f, {1080, 1920}},
-        {{1080, 2400}, 1.0f, {1080, 2400}},     // a taller phone: more height, same width
+        {{1080, 2400}, 1.0f, {1080, 2400}},               // a taller phone: more height, same width
         {{1536, 2048}, 2048.0f / 1920.0f, {1440, 1920}},  // a tablet: more width
-        {{1920, 1080}, 0.5625f, {3413.333f, 1920}},  // landscape window
+        {{1920, 1080}, 0.5625f, {3413.333f, 1920}},       // landscape window
     };
     World world;
     SceneObject& object = world.CreateObject("Canvas");
@@ -219,7 +228,11 @@ TEST(UiImageFill, FillAmountIsClampedToZeroToOne) {
         float given;
         float kept;
     } cases[] = {
-        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {1.7f, 1.0f},
+        {-0.5f, 0.0f},
+        {0.0f, 0.0f},
+        {0.25f, 0.25f},
+        {1.0f, 1.0f},
+        {1.7f, 1.0f},
         {std::numeric_limits<float>::infinity(), 1.0f},
         {-std::numeric_limits<float>::infinity(), 0.0f},
         {std::nanf(""), 0.0f},  // a gauge that divided by a zero distance
@@ -240,7 +253,8 @@ TEST(UiImageFill, TheFillMethodDecidesWhichPartShows) {
 }
 
 TEST_F(UiScreenRect, AVerticalGaugeFillsFromTheBottom) {
-    UiRect& gauge = Element("Gauge", &canvasObject.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 400}});
+    UiRect& gauge =
+        Element("Gauge", &canvasObject.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 400}});
     Image& image = gauge.GetSceneObject().AddComponent<Image>();
     image.fillMethod = FillMethod::Vertical;
     image.SetFillAmount(0.5f);

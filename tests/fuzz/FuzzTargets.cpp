@@ -53,7 +53,8 @@ const fs::path& Prepared() {
 
 fs::path Written(const fs::path& file, std::string_view data) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(data.data(), static_cast<std::streamsize>(data.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(data.data(), static_cast<std::streamsize>(data.size()));
     return file;
 }
 }  // namespace

@@ -22,8 +22,8 @@ struct NamedTarget {
 };
 
 inline constexpr NamedTarget TARGETS[] = {
-    {"csv", Csv},         {"tsv", Tsv},           {"json_asset", JsonAsset}, {"scripted_input", ScriptedInput},
-    {"settings", Settings}, {"cipher", Cipher},   {"date_texts", DateTexts},
+    {"csv", Csv},           {"tsv", Tsv},       {"json_asset", JsonAsset}, {"scripted_input", ScriptedInput},
+    {"settings", Settings}, {"cipher", Cipher}, {"date_texts", DateTexts},
 };
 
 }  // namespace fuzz

@@ -22,7 +22,8 @@ protected:
 
     AutoplayFixture() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(testing::TempDir()) / ("gatefall-autoplay-" + std::to_string(::getpid())) / test->test_suite_name() / test->name();
+        folder = std::filesystem::path(testing::TempDir()) / ("gatefall-autoplay-" + std::to_string(::getpid())) /
+                 test->test_suite_name() / test->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -81,6 +82,8 @@ inline std::string TestStage(const std::string& name, const std::string& left, c
     return R"({"name": ")" + name + R"(", "children": [)" + gate(-4, left) + gate(0, middle) + gate(4, right) +
            between + R"({"prefab": "Prefabs/Course/Goal", "position": [0, -70, 0]},
         {"name": "GoalParent", "tag": "GoalParent", "position": [0, -70, 0],
-         "children": [{"name": "BonusGates", "children": [)" + bonus + R"(]}]},
-        {"prefab": "Prefabs/Course/GoalEnd", "position": [0, )" + std::to_string(-78 - 8 * bonusGates) + R"(, 0]}]})";
+         "children": [{"name": "BonusGates", "children": [)" +
+           bonus + R"(]}]},
+        {"prefab": "Prefabs/Course/GoalEnd", "position": [0, )" +
+           std::to_string(-78 - 8 * bonusGates) + R"(, 0]}]})";
 }

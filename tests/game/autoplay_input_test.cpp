@@ -12,10 +12,10 @@ using AutoplayInputTest = AutoplayFixture;
 // From one human: the left gate adds 3, the others end the crowd; a gate floor of 2 hit points
 // and one bonus gate follow.
 std::string SteerStage() {
-    return TestStage("SteerStage", R"("AdditionGateNumber": 3)", R"("AdditionGateNumber": -1)",
-                     R"("AdditionGateNumber": -1)",
-                     R"({"prefab": "Prefabs/Course/GateFloor", "position": [0, -40, 0], "set": {"GateController": {"gateHP": 2}}},)",
-                     1);
+    return TestStage(
+        "SteerStage", R"("AdditionGateNumber": 3)", R"("AdditionGateNumber": -1)", R"("AdditionGateNumber": -1)",
+        R"({"prefab": "Prefabs/Course/GateFloor", "position": [0, -40, 0], "set": {"GateController": {"gateHP": 2}}},)",
+        1);
 }
 
 // A tap on the home screen starts the run.
@@ -67,7 +67,8 @@ TEST_F(AutoplayInputTest, ABadScriptIsRefusedWithItsLine) {
     } cases[] = {
         {"3 began 540", ":1: expected \"FRAME PHASE X Y\", got \"3 began 540\""},
         {"3 began 540 960 7", ":1: expected \"FRAME PHASE X Y\", got \"3 began 540 960 7\""},
-        {"3 began 540 960\n4 jumped 540 960", ":2: PHASE must be began, moved, stationary, ended or canceled, got \"jumped\""},
+        {"3 began 540 960\n4 jumped 540 960",
+         ":2: PHASE must be began, moved, stationary, ended or canceled, got \"jumped\""},
         {"5 began 540 960\n5 ended 540 960", ":2: frames must rise from line to line, got 5 after 5"},
         {"-1 began 540 960", ":1: FRAME must be from 0 to 216000, got -1"},
         {"9223372036854775807 began 540 960", ":1: FRAME must be from 0 to 216000, got 9223372036854775807"},
@@ -86,7 +87,8 @@ TEST_F(AutoplayInputTest, ABadScriptIsRefusedWithItsLine) {
 
 TEST_F(AutoplayInputTest, TheTraceHasOneObjectForEveryFrame) {
     const std::string trace = (folder / "trace.jsonl").string();
-    const Outcome outcome = Autoplay({"--stage", WriteFile("steer.json", SteerStage()), "--levels", "1-1", "--trace", trace});
+    const Outcome outcome =
+        Autoplay({"--stage", WriteFile("steer.json", SteerStage()), "--levels", "1-1", "--trace", trace});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     const auto lines = RunLines(outcome.out);
     ASSERT_EQ(lines.size(), 1u) << outcome.out;
@@ -95,10 +97,29 @@ TEST_F(AutoplayInputTest, TheTraceHasOneObjectForEveryFrame) {
     std::istringstream text(ReadFile(trace));
     for (std::string line; std::getline(text, line);) frames.push_back(nlohmann::json::parse(line));
     ASSERT_FALSE(frames.empty());
-    const char* keys[] = {"frame", "time", "frame_ms", "GAME_IS_READY", "IS_PLAYING", "IS_GOALED", "IS_GAMEOVER", "IS_PLAYER_WON",
-                          "IS_COLIDING_GATE", "crowd", "living_humans", "ball_y", "ball_velocity_y", "player_x",
-                          "camera_y", "field_of_view", "dialog", "CorrectedCoinInLevel", "BreakedGoalGateCounteInLevel",
-                          "view_below", "humans_in_view", "gain_label", "dialog_texts"};
+    const char* keys[] = {"frame",
+                          "time",
+                          "frame_ms",
+                          "GAME_IS_READY",
+                          "IS_PLAYING",
+                          "IS_GOALED",
+                          "IS_GAMEOVER",
+                          "IS_PLAYER_WON",
+                          "IS_COLIDING_GATE",
+                          "crowd",
+                          "living_humans",
+                          "ball_y",
+                          "ball_velocity_y",
+                          "player_x",
+                          "camera_y",
+                          "field_of_view",
+                          "dialog",
+                          "CorrectedCoinInLevel",
+                          "BreakedGoalGateCounteInLevel",
+                          "view_below",
+                          "humans_in_view",
+                          "gain_label",
+                          "dialog_texts"};
     long long started = -1, resulted = -1, goaled = -1;
     bool gainShown = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -21,9 +21,10 @@ std::string RichStage() {
 // Every lane and gap ends the crowd before the goal.
 std::string HopelessStage() {
     const std::string minus5 = R"("AdditionGateNumber": -5)";
-    return TestStage("HopelessStage", minus5, minus5, minus5,
-                     R"({"prefab": "Prefabs/Course/GateFloor", "position": [0, -40, 0], "set": {"GateController": {"gateHP": 50}}},)",
-                     1);
+    return TestStage(
+        "HopelessStage", minus5, minus5, minus5,
+        R"({"prefab": "Prefabs/Course/GateFloor", "position": [0, -40, 0], "set": {"GateController": {"gateHP": 50}}},)",
+        1);
 }
 
 TEST_F(AutoplayTest, OneLevelPlaysItsOwnStageAndReportsTheRun) {
@@ -178,7 +179,8 @@ TEST_F(AutoplayTest, AStageFilesErrorsNameItsPlaceAndNothingIsLeftBehind) {
     { "name": "Gate", "components": [ { "type": "GateController", "gateHp": 3 } ] } ] })";
     const std::string typoFile = WriteFile("typo.json", typo);
     const std::size_t typoColumn = 1 + typo.find(R"("gateHp")") - (typo.rfind('\n', typo.find("gateHp")) + 1);
-    const std::string syntaxFile = WriteFile("syntax.json", "{ \"name\": \"Bad\",\n  \"children\": [ { \"name\" \"Goal\" } ] }");
+    const std::string syntaxFile =
+        WriteFile("syntax.json", "{ \"name\": \"Bad\",\n  \"children\": [ { \"name\" \"Goal\" } ] }");
     const struct {
         std::string file;
         std::string message;
@@ -190,10 +192,9 @@ TEST_F(AutoplayTest, AStageFilesErrorsNameItsPlaceAndNothingIsLeftBehind) {
     const auto temporary = folder / "tmp";
     std::filesystem::create_directories(temporary);
     for (const auto& c : cases) {
-        const Outcome outcome =
-            RunGatefall({"--headless", "--autoplay", "--data-dir", (folder / "data").string(), "--levels", "1-1", "--tries",
-                         "1", "--stage", c.file},
-                        folder, {"TMPDIR=" + temporary.string()});
+        const Outcome outcome = RunGatefall({"--headless", "--autoplay", "--data-dir", (folder / "data").string(),
+                                             "--levels", "1-1", "--tries", "1", "--stage", c.file},
+                                            folder, {"TMPDIR=" + temporary.string()});
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << c.file;
     }

@@ -49,12 +49,9 @@ TEST_F(OneClickTest, ShortPressesActOnceEachAndHoldsNever) {
         std::vector<float> holds;
         int acted;
     } cases[] = {
-        {"QuickTap", {0.5f}, 1},
-        {"OneSecondIsAHold", {1.0f}, 0},
-        {"LongPress", {1.5f}, 0},
-        {"HoldThenQuickTap", {1.5f, 0.2f}, 1},
-        {"TwoQuickTaps", {0.1f, 0.1f}, 2},
-        {"QuickHoldQuick", {0.3f, 2.0f, 0.6f}, 2},
+        {"QuickTap", {0.5f}, 1},           {"OneSecondIsAHold", {1.0f}, 0},
+        {"LongPress", {1.5f}, 0},          {"HoldThenQuickTap", {1.5f, 0.2f}, 1},
+        {"TwoQuickTaps", {0.1f, 0.1f}, 2}, {"QuickHoldQuick", {0.3f, 2.0f, 0.6f}, 2},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);

@@ -28,7 +28,8 @@ protected:
         EncryptedPlayerPrefs::SaveBool("IS_FIRST_PLAY", false);
         // The paid buttons show while no free level is offered.
         namespace Offer = Vantrel::UI::RewardedOffer;
-        offers().notReady = {std::string(Offer::FREE_POWER), std::string(Offer::FREE_SPEED), std::string(Offer::FREE_EARNING)};
+        offers().notReady = {std::string(Offer::FREE_POWER), std::string(Offer::FREE_SPEED),
+                             std::string(Offer::FREE_EARNING)};
         for (const char* name : {"particle_button_power", "particle_button_speed", "particle_button_earnings"})
             particles[name] = &world->CreateObject(name).AddComponent<engine::ParticleEffect>();
     }
@@ -120,14 +121,16 @@ TEST_F(UpgradeTest, PaidButtonsAtTheBounds) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        const std::function<void(Player&, int)> setLevel[] = {
-            &Player::SetLevelPower, &Player::SetLevelHp, &Player::SetLevelEarning};
-        const std::function<int(const Player&)> level[] = {&Player::LevelPower, &Player::LevelHp, &Player::LevelEarning};
+        const std::function<void(Player&, int)> setLevel[] = {&Player::SetLevelPower, &Player::SetLevelHp,
+                                                              &Player::SetLevelEarning};
+        const std::function<int(const Player&)> level[] = {&Player::LevelPower, &Player::LevelHp,
+                                                           &Player::LevelEarning};
         setLevel[test.kind](*player, test.level);
         const std::int64_t money = Datas::GetCost(test.level) + test.moneyOverPrice;
         player->SetMoney(money);
         if (!top) OpenHome();
-        UpgradeButtonBase* buttons[] = {Find<Vantrel::UI::ButtonUpgradePower>(top), Find<Vantrel::UI::ButtonUpgradeSpeed>(top),
+        UpgradeButtonBase* buttons[] = {Find<Vantrel::UI::ButtonUpgradePower>(top),
+                                        Find<Vantrel::UI::ButtonUpgradeSpeed>(top),
                                         Find<Vantrel::UI::ButtonUpgradeEarning>(top)};
         UpgradeButtonBase& button = *buttons[test.kind];
         ExpectLook(button, test.lookBefore);
@@ -139,7 +142,8 @@ TEST_F(UpgradeTest, PaidButtonsAtTheBounds) {
         EXPECT_EQ(player->Money(), bought ? money - Datas::GetCost(test.level) : money);
         ExpectTouchKeptFromTheRun();
         ExpectLook(button, test.lookAfter);
-        const std::string price = test.priceAfter ? test.priceAfter : Vantrel::UI::NumberFormat::Grouped(Datas::GetCost(test.levelAfter));
+        const std::string price =
+            test.priceAfter ? test.priceAfter : Vantrel::UI::NumberFormat::Grouped(Datas::GetCost(test.levelAfter));
         EXPECT_EQ(button.textCost->text, price);
     }
 }
@@ -167,7 +171,8 @@ TEST_F(UpgradeTest, SpeedLevelUpLeavesTheGroupedHitPointsLabelAlone) {
     OpenHome();
     Tap(Find<Vantrel::UI::ButtonUpgradeSpeed>(top)->GetSceneObject());
     ASSERT_EQ(player->LevelHp(), 71);
-    EXPECT_EQ(Find<Vantrel::Dialogs::TopDialog>(top)->textSpeedLevel->text, Vantrel::UI::NumberFormat::Grouped(Datas::GetHp(71)));
+    EXPECT_EQ(Find<Vantrel::Dialogs::TopDialog>(top)->textSpeedLevel->text,
+              Vantrel::UI::NumberFormat::Grouped(Datas::GetHp(71)));
     EXPECT_EQ(Label("current_player_hp"), std::to_string(Datas::GetHp(71)));
 }
 

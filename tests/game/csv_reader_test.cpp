@@ -87,9 +87,8 @@ TEST_F(CsvReaderAssetTest, HeaderLineIsRowZeroAndLevelsFollow) {
 
 TEST_F(CsvReaderAssetTest, MissingAssetGivesNoRowsAndAnError) {
     int errors = 0;
-    engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view) {
-        errors += level == engine::Log::Level::Error;
-    });
+    engine::Log::SetSink(
+        [&errors](engine::Log::Level level, std::string_view) { errors += level == engine::Log::Level::Error; });
     UseAssets(std::filesystem::path(testing::TempDir()) / "no_such_assets");
     EXPECT_TRUE(CSVReader::LoadParameterList().empty());
     EXPECT_EQ(errors, 1);

@@ -168,7 +168,8 @@ TEST_F(DatasTest, ARepeatedStagesCoinsAreWorthTheLaterLevelsIncome) {
         {14, 1, Datas::GetCoinValue(14, 14) * (60.0 + 15 * 13) / 60.0},
         {40, 7, (60.0 + 15 * 39) / (60.0 + 15 * 6)},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Datas::GetCoinValue(c.level, c.stage), c.value) << c.level << " " << c.stage;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Datas::GetCoinValue(c.level, c.stage), c.value) << c.level << " " << c.stage;
     EXPECT_GT(Datas::GetCoinValue(60, 13), Datas::GetCoinValue(30, 13)) << "the pay rises with the level";
     EXPECT_TRUE(errors.empty());
 

@@ -106,8 +106,9 @@ TEST_F(ResultDialogTest, CollectButtonsPayOnceOrFiveTimesAndStartTheNextRun) {
         player->SetMoney(1000);
         EncryptedPlayerPrefs::SaveString("TAPPED_VIDEO_BUTTON", "");
         engine::SceneObject* dialog = EndRun(120, 3, true);
-        engine::Component* button = test.videoButton ? static_cast<engine::Component*>(Find<Vantrel::UI::ButtonVideoCollect>(dialog))
-                                                     : Find<Vantrel::UI::ButtonCollect>(dialog);
+        engine::Component* button = test.videoButton
+                                        ? static_cast<engine::Component*>(Find<Vantrel::UI::ButtonVideoCollect>(dialog))
+                                        : Find<Vantrel::UI::ButtonCollect>(dialog);
         Tap(button->GetSceneObject());
         EXPECT_EQ(player->Money(), 1000 + test.paid);
         EXPECT_EQ(MoneyManager::blockDestroyMoney, 0);
@@ -176,9 +177,9 @@ TEST_F(ResumeDialogTest, PaysOnceOrThreeTimesAndUncoversTheHomeScreen) {
         engine::SceneObject* dialog = Show(DialogId::ResumeDialog);
         EXPECT_EQ(Find<Vantrel::UI::ButtonResumeCollect>(dialog)->gotRewards->text, "50");
         EXPECT_EQ(Find<Vantrel::UI::ButtonVideResumeCollect>(dialog)->gotRewards->text, "150");
-        engine::Component* button = test.videoButton
-                                        ? static_cast<engine::Component*>(Find<Vantrel::UI::ButtonVideResumeCollect>(dialog))
-                                        : Find<Vantrel::UI::ButtonResumeCollect>(dialog);
+        engine::Component* button =
+            test.videoButton ? static_cast<engine::Component*>(Find<Vantrel::UI::ButtonVideResumeCollect>(dialog))
+                             : Find<Vantrel::UI::ButtonResumeCollect>(dialog);
         Tap(button->GetSceneObject());
         EXPECT_EQ(player->Money(), test.paid);
         EXPECT_EQ(MoneyManager::offlineRewardMoney, 0);

@@ -70,7 +70,8 @@ TEST_F(EncryptedPrefsTest, CipherTextLengthFollowsPkcs7Padding) {
 }
 
 TEST_F(EncryptedPrefsTest, EncryptionIsDeterministicAndRoundTrips) {
-    for (const std::string& text : std::vector<std::string>{"", "True", "-2147483648", "Ünïcødé ÷ × 日本", std::string(1000, 'x')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "True", "-2147483648", "Ünïcødé ÷ × 日本", std::string(1000, 'x')}) {
         SCOPED_TRACE(text);
         std::optional<std::string> once = Enc::EncryptString(text);
         ASSERT_TRUE(once);
@@ -233,14 +234,20 @@ TEST_F(EncryptedPrefsTest, TheStoreOpensWithItsOwnSettingsAndKeepsItsCheckEncryp
         {"a new store", {}, true},
         {"a legacy plain entry whose name is Base64-shaped", {{"Language", "Japanese"}}, true},
         {"legacy plain entries beside encrypted ones",
-         {{"Language", "Japanese"}, {"LEVEL_COUNT", "4"}, {TestPrefsSettings::Encrypt("PLAY_COUNT"), TestPrefsSettings::Encrypt("3")}},
+         {{"Language", "Japanese"},
+          {"LEVEL_COUNT", "4"},
+          {TestPrefsSettings::Encrypt("PLAY_COUNT"), TestPrefsSettings::Encrypt("3")}},
          true},
         {"the plain check of older builds", {{"STORE_CHECK", TestPrefsSettings::Encrypt("STORE_CHECK")}}, true},
-        {"the plain check of other settings", {{"STORE_CHECK", TestPrefsSettings::Encrypt("STORE_CHECK", other)}}, false},
+        {"the plain check of other settings",
+         {{"STORE_CHECK", TestPrefsSettings::Encrypt("STORE_CHECK", other)}},
+         false},
         {"entries of other settings without a check",
-         {{TestPrefsSettings::Encrypt("PLAY_COUNT", other), TestPrefsSettings::Encrypt("3", other)}}, false},
+         {{TestPrefsSettings::Encrypt("PLAY_COUNT", other), TestPrefsSettings::Encrypt("3", other)}},
+         false},
         {"the encrypted check of other settings",
-         {{TestPrefsSettings::Encrypt("STORE_CHECK", other), TestPrefsSettings::Encrypt("True", other)}}, false},
+         {{TestPrefsSettings::Encrypt("STORE_CHECK", other), TestPrefsSettings::Encrypt("True", other)}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

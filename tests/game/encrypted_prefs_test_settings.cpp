@@ -17,8 +17,7 @@ public:
     void SetUp() override { Vantrel::Util::PrefsSettings::Install({PASSPHRASE, SALT}); }
 };
 
-[[maybe_unused]] testing::Environment* const installed =
-    testing::AddGlobalTestEnvironment(new InstallFixedSettings);
+[[maybe_unused]] testing::Environment* const installed = testing::AddGlobalTestEnvironment(new InstallFixedSettings);
 
 struct KeyAndIv {
     std::array<unsigned char, 32> key;

@@ -40,7 +40,8 @@ protected:
 TEST_F(FullDiskTest, SavesThatFailAreToldOnceAndThePlayGoesOnOnTheStoreItHad) {
     // A first level won with room, then the disk filled up, then two levels played on it.
     const std::string play = "\"$GATEFALL\" --headless --autoplay --seed 7 --data-dir \"$DISK/data\"";
-    const std::string script = play + " --levels 1-1 >/dev/null 2>&1 || exit 3; "
+    const std::string script = play +
+                               " --levels 1-1 >/dev/null 2>&1 || exit 3; "
                                "dd if=/dev/zero of=\"$DISK/filler\" bs=1k 2>/dev/null; " +
                                play + " --levels 2-3; ls -a \"$DISK/data\"";
     if (!OnASmallDisk(script)) GTEST_SKIP() << "this machine cannot mount a small tmpfs in a namespace of its own";

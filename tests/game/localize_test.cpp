@@ -43,7 +43,8 @@ TEST_F(LocalizeTest, DeviceLanguageChoosesTheColumn) {
     const struct {
         const char* device;
         const char* expected;
-    } cases[] = {{"English", "hello"}, {"Japanese", "konnichiwa"}, {"French", "hello"}, {"ChineseTraditional", "nei hou"}};
+    } cases[] = {
+        {"English", "hello"}, {"Japanese", "konnichiwa"}, {"French", "hello"}, {"ChineseTraditional", "nei hou"}};
     for (const auto& c : cases) {
         SetDeviceLanguage(c.device);
         WriteTable("Key\ten\tja\tzh_tw\ngreeting\thello\tkonnichiwa\tnei hou\n");
@@ -84,8 +85,8 @@ TEST_F(LocalizeTest, ABadHeaderOrAnEmptyTableLeavesNoTranslations) {
 TEST_F(LocalizeTest, TheShippedTableHasEveryLanguageAndTheOfflineText) {
     engine::Paths::SetAssetsFolder({});
     engine::Resources::ClearCache();
-    for (const char* device : {"Japanese", "English", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish",
-                               "Portuguese"}) {
+    for (const char* device :
+         {"Japanese", "English", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish", "Portuguese"}) {
         SetDeviceLanguage(device);
         Localize::Reset();
         const std::string text = Localize::Instance().Get("earned-rewards-offline");

@@ -34,15 +34,26 @@ TEST_F(LossRecordTest, TheLostResultSaysWhatEndedTheRunAndHowFarItGot) {
         const char* reached;
     };
     const Case cases[] = {
-        {"a floor too strong for the crowd", [] { LossRecord::LandedOnFloor(20, 13); LossRecord::HumansTakenBy(Cause::Floor); },
+        {"a floor too strong for the crowd",
+         [] {
+             LossRecord::LandedOnFloor(20, 13);
+             LossRecord::HumansTakenBy(Cause::Floor);
+         },
          0.42f, false, "The floor needed 20,\nyour crowd was 13", "You reached 42% of the course"},
-        {"a floor the crowd could have broken", [] { LossRecord::LandedOnFloor(5, 9); LossRecord::HumansTakenBy(Cause::Floor); },
+        {"a floor the crowd could have broken",
+         [] {
+             LossRecord::LandedOnFloor(5, 9);
+             LossRecord::HumansTakenBy(Cause::Floor);
+         },
          0.3f, false, "A floor held your crowd", "You reached 30% of the course"},
         {"a floor met before the ball landed", [] { LossRecord::HumansTakenBy(Cause::Floor); }, 0.1f, false,
          "A floor held your crowd", "You reached 10% of the course"},
         {"the last humans to a saw after a floor",
-         [] { LossRecord::LandedOnFloor(20, 13); LossRecord::HumansTakenBy(Cause::Hazard); }, 0.5f, false,
-         "A hazard cut down your crowd", "You reached 50% of the course"},
+         [] {
+             LossRecord::LandedOnFloor(20, 13);
+             LossRecord::HumansTakenBy(Cause::Hazard);
+         },
+         0.5f, false, "A hazard cut down your crowd", "You reached 50% of the course"},
         {"a subtraction gate", [] { LossRecord::HumansTakenBy(Cause::Gate); }, 0.999f, false,
          "A gate took your last humans", "You reached 99% of the course"},
         {"the end wall with humans left", [] { LossRecord::HumansTakenBy(Cause::Hazard); }, 1.7f, true,
@@ -60,7 +71,8 @@ TEST_F(LossRecordTest, TheLostResultSaysWhatEndedTheRunAndHowFarItGot) {
 }
 
 TEST_F(LossRecordTest, EveryLanguageFillsInTheNumbers) {
-    for (const char* language : {"Japanese", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish", "Portuguese"}) {
+    for (const char* language :
+         {"Japanese", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish", "Portuguese"}) {
         SCOPED_TRACE(language);
         SetLanguage(language);
         LossRecord::Begin();

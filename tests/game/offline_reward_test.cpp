@@ -74,11 +74,9 @@ TEST_F(OfflineRewardTest, WholeMinutesAwayPayTheEarningLevelsRateUpToEightHours)
         std::chrono::system_clock::duration away;
         int minutesPaid;
     } cases[] = {
-        {"UnderAMinutePaysNothing", 59s, 0},
-        {"PartMinutesAreDropped", 90s, 1},
+        {"UnderAMinutePaysNothing", 59s, 0},      {"PartMinutesAreDropped", 90s, 1},
         {"HalfOfThePayIsRoundedDown", 45min, 45},  // 45 x 1.5 = 67.5
-        {"EightHoursPayInFull", 8h, 480},
-        {"ThreeDaysPayEightHours", 72h, 480},
+        {"EightHoursPayInFull", 8h, 480},         {"ThreeDaysPayEightHours", 72h, 480},
         {"ClockSetBackPaysNothing", -2h, 0},
     };
     for (const auto& c : cases) {
@@ -135,8 +133,7 @@ TEST_F(OfflineRewardTest, TheResumeDialogFollowsTheHomeScreenAndTheTutorial) {
 }
 
 TEST_F(OfflineRewardTest, TheTimeSinceTheLastQuitIsPaidOnceAtTheNextStart) {
-    EncryptedPlayerPrefs::SaveString(MoneyManager::PAUSE_TIME_UTC,
-                                     Vantrel::Util::DateTimeText::FormatUtc(now - 60min));
+    EncryptedPlayerPrefs::SaveString(MoneyManager::PAUSE_TIME_UTC, Vantrel::Util::DateTimeText::FormatUtc(now - 60min));
     world->CreateObject("StartedMoneyManager").AddComponent<MoneyManager>();
     Frames(1);
     EXPECT_TRUE(ResumeShown());
@@ -200,11 +197,7 @@ TEST_F(OfflineRewardTest, MovingTheClockBackAndForthPaysOnlyTimeNotSeenBefore) {
         std::chrono::system_clock::time_point resumeAt;
         int minutesWaiting;
     } starts[] = {
-        {real + 8h, 480},
-        {real + 1min, 480},
-        {real + 8h + 2min, 482},
-        {real + 3min, 482},
-        {real + 8h + 4min, 484},
+        {real + 8h, 480}, {real + 1min, 480}, {real + 8h + 2min, 482}, {real + 3min, 482}, {real + 8h + 4min, 484},
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(std::chrono::duration_cast<std::chrono::minutes>(start.resumeAt - real).count());

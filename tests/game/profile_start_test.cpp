@@ -57,18 +57,25 @@ TEST_F(ProfileStartTest, SettingsThatDoNotOpenTheProfileAreRefusedWithAWayOn) {
     };
     const Case cases[] = {
         {"settings.json deleted", [](const fs::path& file) { fs::remove(file); }, {}, "settings.json is missing"},
-        {"another salt from the environment", [](const fs::path&) {}, {"GATEFALL_PREFS_SALT=AnotherSaltOf20Chars"},
+        {"another salt from the environment",
+         [](const fs::path&) {},
+         {"GATEFALL_PREFS_SALT=AnotherSaltOf20Chars"},
          "does not open the profile"},
-        {"settings.json emptied", [](const fs::path& file) { std::ofstream(file, std::ios::trunc); }, {},
+        {"settings.json emptied",
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc); },
+         {},
          "must be a JSON object"},
-        {"settings.json cut short", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "{\"prefs_pa"; }, {},
+        {"settings.json cut short",
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "{\"prefs_pa"; },
+         {},
          "not valid JSON"},
         {"settings.json a folder",
          [](const fs::path& file) {
              fs::remove(file);
              fs::create_directory(file);
          },
-         {}, "is a folder or a device"},
+         {},
+         "is a folder or a device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +125,8 @@ TEST_F(ProfileStartTest, ASecondCopyOnAHeldProfileSaysSoAndEnds) {
     ASSERT_EQ(sqlite3_open(store.c_str(), &first), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(first, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
               SQLITE_OK);
-    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, std::vector<std::string>{"--new-profile"}}) {
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{}, std::vector<std::string>{"--new-profile"}}) {
         SCOPED_TRACE(extra.empty() ? "a plain start" : "a new profile");
         const Outcome second = Start(extra);
         EXPECT_EQ(second.exitCode, 1);

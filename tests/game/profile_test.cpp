@@ -34,7 +34,8 @@ TEST_F(ProfileTest, FreshStoreGivesFirstStartValuesAndWritesThemEncrypted) {
     EXPECT_EQ(player.Money(), 0);
     EXPECT_EQ(player.PlayCount(), 1);
     EXPECT_EQ(player.LevelCount(), 1);
-    for (int level : {player.LevelBall(), player.LevelPower(), player.LevelHp(), player.LevelSpeed(), player.LevelEarning()})
+    for (int level :
+         {player.LevelBall(), player.LevelPower(), player.LevelHp(), player.LevelSpeed(), player.LevelEarning()})
         EXPECT_EQ(level, 1);
     for (const char* key : {"CURRENT_MONEY", "PLAY_COUNT", "LEVEL_COUNT", "BALL_LEVEL", "POWER_LEVEL", "HP_LEVEL",
                             "SPEED_LEVEL", "EARNING_LEVEL"})

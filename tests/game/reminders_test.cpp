@@ -26,7 +26,8 @@ protected:
     std::vector<long long> ScheduledDaysAfterInstall() {
         const auto installed = SceneManager::Instance()->GetInstalledAt();
         std::vector<long long> days;
-        for (const auto& n : recorder->scheduled) days.push_back(duration_cast<hours>(n.fireTime - installed + 30s).count() / 24);
+        for (const auto& n : recorder->scheduled)
+            days.push_back(duration_cast<hours>(n.fireTime - installed + 30s).count() / 24);
         return days;
     }
     engine::RecordingNotifications* recorder;

@@ -223,7 +223,8 @@ TEST_F(OfferButtonsTest, ARefusedOfferGrantsNothing) {
     Tap(Find<Vantrel::UI::ButtonVideoCollect>(result)->GetSceneObject());
     EXPECT_EQ(player->Money(), money);
     EXPECT_TRUE(dialogs->isCurrentDialogId(DialogId::ResultDialog));
-    EXPECT_EQ(offers.requests, (std::vector<std::string>{std::string(Offer::FREE_POWER), std::string(Offer::COLLECT_X5)}));
+    EXPECT_EQ(offers.requests,
+              (std::vector<std::string>{std::string(Offer::FREE_POWER), std::string(Offer::COLLECT_X5)}));
 }
 
 TEST_F(OfferButtonsTest, ThreeTimesIsOfferedWithEveryResumeDialog) {

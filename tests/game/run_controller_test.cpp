@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "tests/game/run_fixture.h"
 
-using Vantrel::Manager::DialogId;
 using engine::TouchPhase;
+using Vantrel::Manager::DialogId;
 
 class RunControllerTest : public RunFixture {
 protected:
@@ -69,7 +69,8 @@ TEST_F(RunControllerTest, TapOnTheHomeScreenStartsTheRunAtItsEnd) {
     Touch(TouchPhase::Ended);
     EXPECT_TRUE(AppUtil::IS_PLAYING);
     EXPECT_FALSE(Player().IsHolding());
-    EXPECT_EQ(Analytics().events, (std::vector<engine::AnalyticsEvent>{{engine::AnalyticsEvent::Kind::GameStarted, {}}}));
+    EXPECT_EQ(Analytics().events,
+              (std::vector<engine::AnalyticsEvent>{{engine::AnalyticsEvent::Kind::GameStarted, {}}}));
     EXPECT_EQ(Dialogs().GetDialogCount(), 0);
 }
 

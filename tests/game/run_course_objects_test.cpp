@@ -180,7 +180,8 @@ protected:
             &goal->GoalEffect3Left, &goal->GoalEffect3Right, &goal->GoalEffect4Left, &goal->GoalEffect4Right,
         };
         for (auto* slot : slots) {
-            auto& effect = world->CreateObject("Confetti", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
+            auto& effect =
+                world->CreateObject("Confetti", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
             effect.burstCount = 5;
             effect.lifetime = 10.0f;
             *slot = &effect;

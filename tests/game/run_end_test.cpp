@@ -7,9 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "tests/game/run_fixture.h"
 
+using engine::AnalyticsEvent;
 using Vantrel::Manager::DialogId;
 using Vantrel::Manager::MoneyManager;
-using engine::AnalyticsEvent;
 
 class EndOfRunTest : public RunFixture {
 protected:

@@ -109,12 +109,16 @@ protected:
         object.AddComponent<engine::BoxCollider>().isTrigger = true;
         return object;
     }
-    static engine::Collider& ColliderOf(engine::SceneObject& object) { return *object.GetComponent<engine::Collider>(); }
+    static engine::Collider& ColliderOf(engine::SceneObject& object) {
+        return *object.GetComponent<engine::Collider>();
+    }
     engine::Collider& PlayerCollider() { return ColliderOf(Player().GetSceneObject()); }
 
     // Delivers a trigger contact to `receiver` as the physics step would.
     static void TriggerBegin(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerBegin(other); }
-    static void TriggerContinue(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerContinue(other); }
+    static void TriggerContinue(engine::Component& receiver, engine::Collider& other) {
+        receiver.OnTriggerContinue(other);
+    }
     static void TriggerEnd(engine::Component& receiver, engine::Collider& other) { receiver.OnTriggerEnd(other); }
 
     engine::RecordingAnalytics& Analytics() {

@@ -194,9 +194,9 @@ TEST_F(GateArithmeticTest, GateShowsItsKindAndShrinksOncePassed) {
         const char* material;
     };
     const Case cases[] = {
-        {{0, 3, 0}, "x3", "Material/Gate_Positive"},  {{0, 0, 2}, "÷2", "Material/Gate_Negative"},
-        {{5, 0, 0}, "+5", "Material/Gate_Positive"},  {{-5, 0, 0}, "-5", "Material/Gate_Negative"},
-        {{0, 0, 0}, "-1", "Material/Gate_Negative"},  {{4, 2, 3}, "x2", "Material/Gate_Positive"},
+        {{0, 3, 0}, "x3", "Material/Gate_Positive"}, {{0, 0, 2}, "÷2", "Material/Gate_Negative"},
+        {{5, 0, 0}, "+5", "Material/Gate_Positive"}, {{-5, 0, 0}, "-5", "Material/Gate_Negative"},
+        {{0, 0, 0}, "-1", "Material/Gate_Negative"}, {{4, 2, 3}, "x2", "Material/Gate_Positive"},
     };
     StartWithCrowd(1);
     for (const Case& c : cases) {

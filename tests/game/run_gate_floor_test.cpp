@@ -31,8 +31,10 @@ protected:
         gate.GatePartsGameObject = &parts;
         gate.HpTextGameObject = &label;
         gate.HpText = &label.AddComponent<engine::RichText>();
-        gate.BreakedEffect = &world->CreateObject("Effect", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
-        gate.BreakedEffect2 = &world->CreateObject("Effect2", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
+        gate.BreakedEffect =
+            &world->CreateObject("Effect", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
+        gate.BreakedEffect2 =
+            &world->CreateObject("Effect2", &object.GetTransform()).AddComponent<engine::ParticleEffect>();
         return gate;
     }
 

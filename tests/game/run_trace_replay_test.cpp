@@ -65,16 +65,16 @@ TEST_F(RunTraceReplayTest, TheCrowdAndTheBallFollowTheirRecordedTraces) {
     for (const auto& c : cases) {
         const auto stage = fixtures / "stages" / (std::string(c.stage) + ".json");
         const auto trace = folder / (std::string(c.stage) + ".jsonl");
-        const Outcome outcome = Autoplay({"--stage", stage.string(), "--levels", c.levels, "--seed", "7", "--tries", "1",
-                                          "--trace", trace.string()});
+        const Outcome outcome = Autoplay({"--stage", stage.string(), "--levels", c.levels, "--seed", "7", "--tries",
+                                          "1", "--trace", trace.string()});
         ASSERT_EQ(outcome.exitCode, 0) << c.stage << "\n" << outcome.err;
         const auto expected = RecordedFrames(fixtures / "traces" / (std::string(c.stage) + ".txt"));
         const auto played = PlayedFrames(trace);
         ASSERT_FALSE(expected.empty()) << c.stage;
         EXPECT_EQ(played.size(), expected.size()) << c.stage;
         for (std::size_t i = 0; i < std::min(played.size(), expected.size()); ++i)
-            ASSERT_EQ(played[i], expected[i]) << c.stage << " played " << Describe(played[i]) << ", recorded "
-                                              << Describe(expected[i]);
+            ASSERT_EQ(played[i], expected[i])
+                << c.stage << " played " << Describe(played[i]) << ", recorded " << Describe(expected[i]);
     }
 }
 

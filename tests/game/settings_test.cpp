@@ -99,7 +99,8 @@ TEST_F(SettingsTest, BadFileIsAnErrorNamingTheSettingAndTheFile) {
     const Case cases[] = {
         {"short pass phrase", nlohmann::json{{"prefs_passphrase", "short"}, {"prefs_salt", GOOD_SALT}}.dump(),
          "prefs_passphrase"},
-        {"bad salt character", nlohmann::json{{"prefs_passphrase", GOOD_PASSPHRASE}, {"prefs_salt", "ZYXWVUTSRQ98765432_0"}}.dump(),
+        {"bad salt character",
+         nlohmann::json{{"prefs_passphrase", GOOD_PASSPHRASE}, {"prefs_salt", "ZYXWVUTSRQ98765432_0"}}.dump(),
          "prefs_salt"},
         {"missing salt", nlohmann::json{{"prefs_passphrase", GOOD_PASSPHRASE}}.dump(), "prefs_salt"},
         {"number as pass phrase", nlohmann::json{{"prefs_passphrase", 12345}, {"prefs_salt", GOOD_SALT}}.dump(),

@@ -37,7 +37,8 @@ struct Wave {
     static std::optional<Wave> Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         char header[44];
-        if (!in.read(header, sizeof header) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+        if (!in.read(header, sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
+            std::memcmp(header + 8, "WAVE", 4) != 0)
             return std::nullopt;
         std::uint16_t channels, bits;
         Wave wave;
@@ -70,6 +71,6 @@ TEST(SoundAssetsTest, EverySoundTheGamePlaysIsAShortCleanWaveBelowFullScale) {
         EXPECT_LT(wave->Onset(), 0.005);
         if (name == GameSound::MUSIC) continue;
         EXPECT_LT(wave->samples.size(), wave->rate * 2u);  // an effect or jingle, not a song
-        EXPECT_LT(std::abs(wave->samples.back()), 100);   // ends in silence: no click
+        EXPECT_LT(std::abs(wave->samples.back()), 100);    // ends in silence: no click
     }
 }

@@ -116,8 +116,8 @@ TEST_F(SoundRunTest, AWinningRunIsHeardEventByEventThenEndsOnTheWonJingleOverDuc
     PlayCourse(18);
     ASSERT_TRUE(RunToTheResult());
     EXPECT_TRUE(AppUtil::IS_PLAYER_WON);
-    EXPECT_TRUE(HeardInOrder({"gate_gain", "floor_hit", "human_death", "floor_break", "coin", "confetti",
-                              "bonus_break", "won"}));
+    EXPECT_TRUE(HeardInOrder(
+        {"gate_gain", "floor_hit", "human_death", "floor_break", "coin", "confetti", "bonus_break", "won"}));
     EXPECT_EQ(TimesPlayed("coin"), 1);
     EXPECT_EQ(TimesPlayed("confetti"), 4);  // one for each pair of confetti
     EXPECT_EQ(TimesPlayed("bonus_break"), 3);
@@ -164,7 +164,8 @@ TEST_F(SoundRunTest, DeathsOfAFrameAreOnePopAndABurstOf500InASecondStaysUnderThi
         EXPECT_LE(pop.volume, 1.0f);
     }
     // The pitches vary, so the pops do not ring as one tone.
-    EXPECT_GT(std::count_if(pops.begin(), pops.end(), [&](const PlayedEffect& p) { return p.semitones != pops[0].semitones; }),
+    EXPECT_GT(std::count_if(pops.begin(), pops.end(),
+                            [&](const PlayedEffect& p) { return p.semitones != pops[0].semitones; }),
               0);
     Frames(5);
     EXPECT_EQ(GameSound::pendingDeaths, 0);

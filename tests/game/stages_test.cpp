@@ -30,7 +30,9 @@ constexpr int STAGES = Vantrel::Controller::PlayerController::STAGE_COUNT;
 // Humans spread up to 4 units to either side of a player steered within +-6.
 constexpr float CROWD_REACH = 10.0f;
 
-std::string StagePath(int n) { return std::string(Vantrel::Controller::PlayerController::STAGE_PATH) + std::to_string(n); }
+std::string StagePath(int n) {
+    return std::string(Vantrel::Controller::PlayerController::STAGE_PATH) + std::to_string(n);
+}
 
 // Each shipped stage copied into an empty world, as the run controller copies it.
 class StagesTest : public GameFixture {
@@ -115,7 +117,8 @@ TEST_F(StagesTest, EveryStageHoldsWhatARunNeeds) {
         for (const auto* saw : engine::FindObjectsWithTag("ChainSaw"))
             EXPECT_NE(saw->GetComponent<Vantrel::Controller::ChainSawController>(), nullptr) << saw->GetName();
         for (const auto* pendulum : engine::FindObjectsWithTag("Pendulum"))
-            EXPECT_NE(pendulum->GetComponent<Vantrel::Controller::PendulumController>(), nullptr) << pendulum->GetName();
+            EXPECT_NE(pendulum->GetComponent<Vantrel::Controller::PendulumController>(), nullptr)
+                << pendulum->GetName();
 
         engine::Destroy(stage);
         Frames(1);
@@ -141,8 +144,8 @@ TEST_F(StagesTest, NoTwoStagesOpenWithTheSameRow) {
         ASSERT_NE(stage, nullptr);
         auto gates = engine::FindObjectsWithTag("CalculateGate");
         ASSERT_FALSE(gates.empty()) << "stage " << n;
-        const float top = Y(**std::max_element(gates.begin(), gates.end(),
-                                                [](const auto* a, const auto* b) { return Y(*a) < Y(*b); }));
+        const float top = Y(
+            **std::max_element(gates.begin(), gates.end(), [](const auto* a, const auto* b) { return Y(*a) < Y(*b); }));
         std::erase_if(gates, [top](const engine::SceneObject* gate) { return Y(*gate) != top; });
         std::sort(gates.begin(), gates.end(), [](const auto* a, const auto* b) {
             return a->GetTransform().GetPosition().x < b->GetTransform().GetPosition().x;
@@ -177,7 +180,8 @@ TEST_F(StagesPlayTest, EveryStageKeepsItsCrowdInViewFromTheGoalToTheResult) {
         SCOPED_TRACE("level " + std::to_string(n));
         const std::string level = std::to_string(n) + "-" + std::to_string(n);
         const std::string trace = (folder / ("trace" + std::to_string(n) + ".jsonl")).string();
-        const Outcome outcome = Autoplay({"--levels", level, "--tries", "1", "--seed", std::to_string(n), "--trace", trace});
+        const Outcome outcome =
+            Autoplay({"--levels", level, "--tries", "1", "--seed", std::to_string(n), "--trace", trace});
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         std::ifstream frames(trace);
         int finishFrames = 0;

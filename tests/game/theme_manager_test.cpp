@@ -31,9 +31,10 @@ std::vector<std::string> ErrorsOf(const std::function<void()>& action) {
 }  // namespace
 
 TEST(ThemeTableTest, EachStageTakesTheThemeOfItsBand) {
-    const auto themes = ReadThemeTable(R"({ "themes": [ { "name": "C", "firstStage": 7 }, { "name": "A", "firstStage": 1 },
+    const auto themes =
+        ReadThemeTable(R"({ "themes": [ { "name": "C", "firstStage": 7 }, { "name": "A", "firstStage": 1 },
                                                         { "name": "B", "firstStage": 4 } ] })",
-                                       "Themes.json");
+                       "Themes.json");
     const struct {
         int stage;
         const char* theme;

@@ -60,7 +60,9 @@ protected:
     }
 
     // A finger on the centre of `object`, lifted `holdSeconds` later.
-    void Tap(const engine::SceneObject& object, float holdSeconds = 0.2f) { TapAt(Vantrel::UI::ScreenCentreOf(object), holdSeconds); }
+    void Tap(const engine::SceneObject& object, float holdSeconds = 0.2f) {
+        TapAt(Vantrel::UI::ScreenCentreOf(object), holdSeconds);
+    }
     void TapAt(glm::vec2 point, float holdSeconds = 0.2f) {
         world->GetSystem<engine::InputState>().PointerDown(point);
         Frames(1);
@@ -87,7 +89,9 @@ protected:
     }
 
     static std::string Stored(const char* key) { return EncryptedPlayerPrefs::LoadString(key, ""); }
-    static engine::RecordingHaptics& Haptics() { return dynamic_cast<engine::RecordingHaptics&>(engine::Services::Haptics()); }
+    static engine::RecordingHaptics& Haptics() {
+        return dynamic_cast<engine::RecordingHaptics&>(engine::Services::Haptics());
+    }
     static engine::RecordingAnalytics& Analytics() {
         return dynamic_cast<engine::RecordingAnalytics&>(engine::Services::Analytics());
     }
@@ -107,7 +111,8 @@ private:
         namespace fs = std::filesystem;
         const fs::path real = GATEFALL_ASSETS_DIR;
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        assets = fs::temp_directory_path() / ("gatefall_ui_" + std::to_string(::getpid()) + "_" + std::string(test->test_suite_name()) + "_" + test->name());
+        assets = fs::temp_directory_path() / ("gatefall_ui_" + std::to_string(::getpid()) + "_" +
+                                              std::string(test->test_suite_name()) + "_" + test->name());
         fs::remove_all(assets);
         fs::create_directories(assets / "Prefabs" / "Stages");
         fs::create_directories(assets / "Scenes");

@@ -15,8 +15,9 @@ protected:
     PressTriggerTest() {
         trigger = &world->CreateObject("Hold").AddComponent<ObservableLongPointerDownTrigger>();
         trigger->OnLongPointerDownAsObservable()
-            .Subscribe([this](engine::rx::Unit) { raisedAt.push_back(engine::Time::RealtimeSinceStartup() - pressedAt); },
-                       [this] { ++completions; })
+            .Subscribe(
+                [this](engine::rx::Unit) { raisedAt.push_back(engine::Time::RealtimeSinceStartup() - pressedAt); },
+                [this] { ++completions; })
             .AddTo(*trigger);
         Frames(1);
     }
@@ -69,7 +70,9 @@ TEST_F(PressTriggerTest, DestroyedTriggerCompletesItsStream) {
 TEST_F(PressTriggerTest, ShortTriggerRaisesInTheNextFrame) {
     auto& shortTrigger = world->CreateObject("Tap").AddComponent<ObservableShortPointerDownTrigger>();
     int raised = 0;
-    shortTrigger.OnShortPointerDownAsObservable().Subscribe([&raised](engine::rx::Unit) { ++raised; }).AddTo(shortTrigger);
+    shortTrigger.OnShortPointerDownAsObservable()
+        .Subscribe([&raised](engine::rx::Unit) { ++raised; })
+        .AddTo(shortTrigger);
     Frames(1);
     shortTrigger.OnPointerDown({});
     EXPECT_EQ(raised, 0);

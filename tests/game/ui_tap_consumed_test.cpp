@@ -70,7 +70,7 @@ TEST_F(TapConsumedTest, TouchThatBeganOnAControlNeverStartsTheRun) {
         }
         world->GetSystem<engine::InputState>().PointerUp(c.slidesOff ? kOpenScreen : control);
         Frames(1, c.holdSeconds);
-        ASSERT_FALSE(RunStarted());  // else the home screen is gone
+        ASSERT_FALSE(RunStarted());                    // else the home screen is gone
         EXPECT_EQ(Stored("KEY_ISVIBRATION"), before);  // the control did not act either
         EXPECT_FALSE(EncryptedPlayerPrefs::LoadBool("IS_BUTTON_TAP_TOP", false));
     }

@@ -53,8 +53,8 @@ TEST_P(DialogTemplateTest, EveryControlTakesATapAtItsCentre) {
 
 TEST_P(DialogTemplateTest, EveryFixedWordIsTranslated) {
     engine::SceneObject* dialog = ShowAsTheGameDoes();
-    for (const char* language : {"Japanese", "English", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish",
-                                 "Portuguese"}) {
+    for (const char* language :
+         {"Japanese", "English", "Korean", "ChineseSimplified", "ChineseTraditional", "Spanish", "Portuguese"}) {
         Localize::Reset();
         dynamic_cast<engine::RecordingSystemInfo&>(engine::Services::SystemInfo()).languageName = language;
         for (const auto* label : dialog->GetComponentsInChildren<Vantrel::UI::LocalizeText>(true)) {

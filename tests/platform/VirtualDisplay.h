@@ -28,8 +28,8 @@ private:
 }  // namespace engine::testing
 
 // Skips the test with the reason when no display can start.
-#define GATEFALL_REQUIRE_DISPLAY()                                                                  \
-    do {                                                                                            \
-        auto& display = ::engine::testing::VirtualDisplay::Get();                                   \
+#define GATEFALL_REQUIRE_DISPLAY()                                                                      \
+    do {                                                                                                \
+        auto& display = ::engine::testing::VirtualDisplay::Get();                                       \
         if (!display.Available()) GTEST_SKIP() << "no display for window tests: " << display.Problem(); \
     } while (false)

@@ -23,9 +23,7 @@ TEST(CrowdDetailTest, TheLevelFollowsTheSizeOnScreen) {
         {1.8f, 36.0f, 922.0f, 46.1f, 1},   // a human of the crowd in play
         {1.8f, 10.0f, 922.0f, 166.0f, 0},  // one right in front of the camera
         {1.0f, 14.41f, 922.0f, 64.0f, 1},  // a level's bound belongs to it
-        {1.8f, 90.0f, 922.0f, 18.4f, 2},
-        {1.8f, 200.0f, 922.0f, 8.3f, 3},
-        {1.0f, 1000.0f, 922.0f, 0.9f, 3},
+        {1.8f, 90.0f, 922.0f, 18.4f, 2},  {1.8f, 200.0f, 922.0f, 8.3f, 3}, {1.0f, 1000.0f, 922.0f, 0.9f, 3},
     };
     for (const Case& c : cases) {
         const float pixels = PixelsPerUnit(c.scale, c.depth, c.focal);
@@ -97,7 +95,8 @@ TEST(CrowdMeshTest, PartsKeepTheirColourRules) {
             const glm::vec3 expected(PartColorValue(part.color, shirt));
             for (std::size_t n = BuildPrimitive(part.mesh).vertices.size(); n > 0; --n, ++at) {
                 const glm::vec4 paint = mesh.vertices[at].paint;
-                ASSERT_LT(glm::length(glm::vec3(shirt) * paint.a + glm::vec3(paint) - expected), 1e-5f) << "vertex " << at;
+                ASSERT_LT(glm::length(glm::vec3(shirt) * paint.a + glm::vec3(paint) - expected), 1e-5f)
+                    << "vertex " << at;
             }
         }
     }

@@ -14,12 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/sdl/FileAnalytics.h"
 #include "engine/platform/desktop/DesktopHaptics.h"
-#include "engine/platform/sdl/SdlSystemInfo.h"
-#include "engine/platform/sdl/EventPump.h"
-#include "engine/platform/sdl/LanguageNames.h"
 #include "engine/platform/desktop/ReminderQueue.h"
+#include "engine/platform/sdl/EventPump.h"
+#include "engine/platform/sdl/FileAnalytics.h"
+#include "engine/platform/sdl/LanguageNames.h"
+#include "engine/platform/sdl/SdlSystemInfo.h"
 
 namespace engine {
 namespace {
@@ -31,28 +31,26 @@ struct LanguageCase {
 };
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language << "_" << c.country; }
 
-
 class LanguageNameTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageNameTest, MapsTheLocaleToTheEngineName) {
     EXPECT_EQ(LanguageNameFor(GetParam().language, GetParam().country), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LanguageNameTest,
-                         ::testing::Values(LanguageCase{"en", "US", "English"}, LanguageCase{"ja", "", "Japanese"},
-                                           LanguageCase{"ko", "KR", "Korean"},
-                                           LanguageCase{"zh", "CN", "ChineseSimplified"},
-                                           LanguageCase{"zh", "", "ChineseSimplified"},
-                                           LanguageCase{"zh", "TW", "ChineseTraditional"},
-                                           LanguageCase{"zh", "hk", "ChineseTraditional"},
-                                           LanguageCase{"es", "MX", "Spanish"}, LanguageCase{"pt", "BR", "Portuguese"},
-                                           LanguageCase{"FR", "fr", "French"}, LanguageCase{"de", "AT", "German"},
-                                           LanguageCase{"nb", "NO", "Norwegian"}, LanguageCase{"xx", "", "Unknown"},
-                                           LanguageCase{"", "", "Unknown"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LanguageNameTest,
+    ::testing::Values(LanguageCase{"en", "US", "English"}, LanguageCase{"ja", "", "Japanese"},
+                      LanguageCase{"ko", "KR", "Korean"}, LanguageCase{"zh", "CN", "ChineseSimplified"},
+                      LanguageCase{"zh", "", "ChineseSimplified"}, LanguageCase{"zh", "TW", "ChineseTraditional"},
+                      LanguageCase{"zh", "hk", "ChineseTraditional"}, LanguageCase{"es", "MX", "Spanish"},
+                      LanguageCase{"pt", "BR", "Portuguese"}, LanguageCase{"FR", "fr", "French"},
+                      LanguageCase{"de", "AT", "German"}, LanguageCase{"nb", "NO", "Norwegian"},
+                      LanguageCase{"xx", "", "Unknown"}, LanguageCase{"", "", "Unknown"}));
 
 TEST(DesktopHapticsTest, WithoutADeviceThatRumblesThereIsNoVibrationAndPulsesDoNothing) {
     DesktopHaptics haptics;
-    if (SDL_NumHaptics() > 0 || SDL_NumJoysticks() > 0) GTEST_SKIP() << "this machine has a haptic device or a controller";
+    if (SDL_NumHaptics() > 0 || SDL_NumJoysticks() > 0)
+        GTEST_SKIP() << "this machine has a haptic device or a controller";
     EXPECT_FALSE(haptics.SupportsVibration());
     haptics.Selection();
     haptics.Success();
@@ -102,9 +100,10 @@ TEST(SdlSystemInfoTest, NamesTheProduct) {
 
 class FileAnalyticsTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("gatefall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("gatefall-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::remove_all(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -180,9 +179,16 @@ TEST(ReminderQueueTest, ClearForgetsEverythingWaiting) {
 
 TEST(KeyNameTest, NamesTheKeysTheGameReads) {
     const std::vector<std::pair<SDL_Keycode, std::string>> cases = {
-        {SDLK_LEFT, "LeftArrow"}, {SDLK_RIGHT, "RightArrow"}, {SDLK_UP, "UpArrow"}, {SDLK_DOWN, "DownArrow"},
-        {SDLK_SPACE, "Space"},    {SDLK_ESCAPE, "Escape"},    {SDLK_a, "A"},        {SDLK_z, "Z"},
-        {SDLK_1, "Alpha1"},       {SDLK_F13, ""},
+        {SDLK_LEFT, "LeftArrow"},
+        {SDLK_RIGHT, "RightArrow"},
+        {SDLK_UP, "UpArrow"},
+        {SDLK_DOWN, "DownArrow"},
+        {SDLK_SPACE, "Space"},
+        {SDLK_ESCAPE, "Escape"},
+        {SDLK_a, "A"},
+        {SDLK_z, "Z"},
+        {SDLK_1, "Alpha1"},
+        {SDLK_F13, ""},
     };
     for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }

@@ -84,15 +84,17 @@ TEST_P(PauseStateTest, FollowsTheWindowAndTheSystem) {
 INSTANTIATE_TEST_SUITE_P(
     Events, PauseStateTest,
     ::testing::Values(
-        PauseCase{"Nothing", {}, {}, false, false},
-        PauseCase{"Minimised", {SDL_WINDOWEVENT_MINIMIZED}, {}, true, true},
+        PauseCase{"Nothing", {}, {}, false, false}, PauseCase{"Minimised", {SDL_WINDOWEVENT_MINIMIZED}, {}, true, true},
         PauseCase{"MinimisedThenRestored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {}, false, false},
         PauseCase{"Hidden", {SDL_WINDOWEVENT_HIDDEN}, {}, true, true},
         PauseCase{"HiddenThenShown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {}, false, false},
         PauseCase{"FocusLost", {SDL_WINDOWEVENT_FOCUS_LOST}, {}, true, false},
         PauseCase{"FocusBack", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {}, false, false},
         PauseCase{"RestoredButStillUnfocused",
-                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {}, true, false},
+                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                  {},
+                  true,
+                  false},
         PauseCase{"Background", {}, {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}, true, false},
         PauseCase{"Foreground", {}, {SDL_APP_DIDENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -130,7 +132,8 @@ TEST_F(EventPumpTest, LeftMouseButtonIsTheTouchInGamePixels) {
 }
 
 TEST_F(EventPumpTest, OtherButtonsAndMouseMadeUpFromTouchesAreNotTouches) {
-    Send({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    Send({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT),
+          Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
     input.BeginFrame();
     EXPECT_EQ(input.TouchCount(), 0);
 }

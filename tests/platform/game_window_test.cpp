@@ -145,10 +145,10 @@ TEST_F(GameWindowTest, WindowPlaysAStageFileWithScriptedTouchesAndTracesIt) {
     const auto touches = folder / "touches.txt";
     std::ofstream(touches) << "3 began 540 1100\n4 ended 540 1100\n";
     const auto trace = folder / "trace.jsonl";
-    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" + (folder / "plus.png").string() +
-                                "' --frames 90 --stage '" + stage.string() + "' --input '" + touches.string() +
-                                "' --trace '" + trace.string() + "' --data-dir '" + (folder / "plus-data").string() +
-                                "' > /dev/null 2>&1";
+    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" +
+                                (folder / "plus.png").string() + "' --frames 90 --stage '" + stage.string() +
+                                "' --input '" + touches.string() + "' --trace '" + trace.string() + "' --data-dir '" +
+                                (folder / "plus-data").string() + "' > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
     std::ifstream lines(trace);
@@ -171,7 +171,8 @@ TEST_F(GameWindowTest, TheBotStopsAfterTheTriesItWasGiven) {
     const std::string stage = Write("lose.json", StageWithGates(R"("AdditionGateNumber": -1)"));
     const auto lines = folder / "runs.txt";
     // 900 frames hold three lost runs of this stage.
-    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" + (folder / "tries.png").string() +
+    const std::string command = std::string("'") + GATEFALL_BINARY + "' --screenshot '" +
+                                (folder / "tries.png").string() +
                                 "' --frames 900 --autoplay --tries 2 --seed 7 --stage '" + stage + "' --data-dir '" +
                                 (folder / "tries-data").string() + "' > '" + lines.string() + "' 2>/dev/null";
     const int status = std::system(command.c_str());

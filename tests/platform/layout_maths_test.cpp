@@ -36,7 +36,6 @@ struct LetterboxCase {
 };
 void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.name; }
 
-
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(LetterboxTest, FillsATallerWindowAndBarsTheSidesOfAWiderOne) {
@@ -78,7 +77,10 @@ TEST(SafeInsetsTest, TheSystemsEdgesInTheGamesPixelsLessWhatABarKeepsClear) {
         glm::ivec2 window;
         ScreenInsets windowInsets, expected;
     } cases[] = {
-        {"a notched phone's top and home bar", {390, 844}, {0, 0, 47, 34}, {0, 0, 47 * 1080.0f / 390, 34 * 1080.0f / 390}},
+        {"a notched phone's top and home bar",
+         {390, 844},
+         {0, 0, 47, 34},
+         {0, 0, 47 * 1080.0f / 390, 34 * 1080.0f / 390}},
         {"a landscape notch inside the side bar", {900, 400}, {47, 47, 0, 21}, {0, 0, 0, 21 * 1920.0f / 400}},
         {"a notch wider than the side bar", {500, 800}, {50, 0, 0, 0}, {25 * 1080.0f / 450, 0, 0, 0}},
         {"no insets", {540, 960}, {}, {}},
@@ -100,7 +102,6 @@ struct PointerCase {
 };
 void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
-
 class PointerMappingTest : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(PointerMappingTest, ReachesTheGameInItsScreenPixels) {
@@ -110,17 +111,17 @@ TEST_P(PointerMappingTest, ReachesTheGameInItsScreenPixels) {
     EXPECT_NEAR(at.y, GetParam().expected.y, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PointerMappingTest,
-    ::testing::Values(PointerCase{"TopLeftIsTheTopOfTheScreen", {540, 960}, {0, 0}, {0, 1920}},
-                      PointerCase{"BottomRight", {540, 960}, {540, 960}, {1080, 0}},
-                      PointerCase{"Centre", {540, 960}, {270, 480}, {540, 960}},
-                      PointerCase{"WideWindowPictureEdge", {1000, 960}, {230, 960}, {0, 0}},
-                      PointerCase{"WideWindowCentre", {1000, 960}, {500, 480}, {540, 960}},
-                      PointerCase{"OverTheLeftBarIsOffScreen", {1000, 960}, {115, 480}, {-230, 960}},
-                      PointerCase{"TallWindowTop", {540, 1200}, {270, 0}, {540, 2400}},
-                      PointerCase{"TallWindowBottomRight", {540, 1200}, {540, 1200}, {1080, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, PointerMappingTest,
+                         ::testing::Values(PointerCase{"TopLeftIsTheTopOfTheScreen", {540, 960}, {0, 0}, {0, 1920}},
+                                           PointerCase{"BottomRight", {540, 960}, {540, 960}, {1080, 0}},
+                                           PointerCase{"Centre", {540, 960}, {270, 480}, {540, 960}},
+                                           PointerCase{"WideWindowPictureEdge", {1000, 960}, {230, 960}, {0, 0}},
+                                           PointerCase{"WideWindowCentre", {1000, 960}, {500, 480}, {540, 960}},
+                                           PointerCase{
+                                               "OverTheLeftBarIsOffScreen", {1000, 960}, {115, 480}, {-230, 960}},
+                                           PointerCase{"TallWindowTop", {540, 1200}, {270, 0}, {540, 2400}},
+                                           PointerCase{"TallWindowBottomRight", {540, 1200}, {540, 1200}, {1080, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A camera at the origin looking along +z with a 60 degree view, 9:16.
 class WorldLabelProjectionTest : public ::testing::Test {

@@ -17,7 +17,6 @@ struct PrimitiveCase {
 };
 void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
-
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {
 protected:
     MeshData mesh = BuildPrimitive(*PrimitiveByName(GetParam().name));
@@ -66,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveNamesTest, OnlyTheKnownNamesArePrimitives) {
-    for (int k = 0; k < kPrimitiveKindCount; ++k) EXPECT_FALSE(BuildPrimitive(static_cast<PrimitiveKind>(k)).indices.empty());
+    for (int k = 0; k < kPrimitiveKindCount; ++k)
+        EXPECT_FALSE(BuildPrimitive(static_cast<PrimitiveKind>(k)).indices.empty());
     EXPECT_EQ(PrimitiveByName("Capsule"), PrimitiveKind::Capsule);
     EXPECT_FALSE(PrimitiveByName("cube"));
     EXPECT_FALSE(PrimitiveByName("Human"));
@@ -74,8 +74,10 @@ TEST(PrimitiveNamesTest, OnlyTheKnownNamesArePrimitives) {
 }
 
 TEST(PrimitiveDetailTest, SmallKindsHaveFewerFacets) {
-    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallSphere).indices.size(), BuildPrimitive(PrimitiveKind::Sphere).indices.size() / 3);
-    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallCapsule).indices.size(), BuildPrimitive(PrimitiveKind::Capsule).indices.size() / 3);
+    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallSphere).indices.size(),
+              BuildPrimitive(PrimitiveKind::Sphere).indices.size() / 3);
+    EXPECT_LT(BuildPrimitive(PrimitiveKind::SmallCapsule).indices.size(),
+              BuildPrimitive(PrimitiveKind::Capsule).indices.size() / 3);
 }
 
 TEST(PrimitiveFacingTest, PlaneFacesUpAndQuadFacesTheCamera) {

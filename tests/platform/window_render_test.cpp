@@ -11,10 +11,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/App.h"
-#include "engine/scene/Backdrop.h"
-#include "engine/scene/CameraProjection.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,9 +45,9 @@ bool DarkGrey(glm::ivec3 c) { return c.r < 120 && glm::abs(c.r - c.b) < 20 && gl
 class WindowRenderTest : public ::testing::Test {
 protected:
     World world;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("gatefall-window-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gatefall-window-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override {
         GATEFALL_REQUIRE_DISPLAY();
@@ -181,15 +181,21 @@ public:
             // The timer runs on a thread of its own, which has no current window: take its id now.
             static Uint32 window = 0;
             window = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-            SDL_AddTimer(300, [](Uint32, void*) -> Uint32 {
-                Push(SDL_WINDOWEVENT_FOCUS_GAINED, window);
-                return 0;
-            }, nullptr);
+            SDL_AddTimer(
+                300,
+                [](Uint32, void*) -> Uint32 {
+                    Push(SDL_WINDOWEVENT_FOCUS_GAINED, window);
+                    return 0;
+                },
+                nullptr);
             // Ends the run even if the focus never comes back, so a broken pause fails instead of hanging.
-            SDL_AddTimer(10000, [](Uint32, void*) -> Uint32 {
-                Quit();
-                return 0;
-            }, nullptr);
+            SDL_AddTimer(
+                10000,
+                [](Uint32, void*) -> Uint32 {
+                    Quit();
+                    return 0;
+                },
+                nullptr);
         } else {
             Quit();
         }

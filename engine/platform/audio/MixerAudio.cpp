@@ -106,7 +106,8 @@ MixerAudio::Sound MixerAudio::Load(const std::string& name) {
     const auto file = SoundFile(name);
     Sound sound;
     sound.chunk = Mix_LoadWAV(file.string().c_str());
-    if (!sound.chunk) Log::Error("audio: " + file.string() + " cannot be read (" + Mix_GetError() + "); it stays silent");
+    if (!sound.chunk)
+        Log::Error("audio: " + file.string() + " cannot be read (" + Mix_GetError() + "); it stays silent");
     return sound;
 }
 

@@ -24,7 +24,9 @@ constexpr float kMaxFrameTime = 1.0f / 3.0f;
 constexpr int kDefaultFrameRate = 60;
 constexpr Uint32 kPausedWaitMs = 100;
 
-double ClockSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double ClockSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 void WaitForNextFrame(double frameStart, int targetFrameRate) {
     const double remaining = frameStart + 1.0 / targetFrameRate - ClockSeconds();
@@ -75,8 +77,8 @@ int RunApp(World& world, const AppOptions& options) {
         }
 
         const double frameStart = ClockSeconds();
-        const float dt = screenshot ? kScreenshotFrameTime
-                                    : std::clamp(static_cast<float>(frameStart - last), 0.0f, kMaxFrameTime);
+        const float dt =
+            screenshot ? kScreenshotFrameTime : std::clamp(static_cast<float>(frameStart - last), 0.0f, kMaxFrameTime);
         last = frameStart;
         // A paused world stands still once its components have heard of the pause.
         if (!paused || pauseToDeliver) {

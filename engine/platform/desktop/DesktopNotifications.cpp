@@ -48,16 +48,16 @@ void DesktopNotifications::ShowDue(std::chrono::system_clock::time_point now) {
 void DesktopNotifications::Show(const Notification& notification) {
     if (!ready_) return;
     const std::string icon = IconFile(notification.largeIcon.empty() ? notification.smallIcon : notification.largeIcon);
-    NotifyNotification* shown =
-        notify_notification_new(notification.title.c_str(), notification.text.c_str(), icon.empty() ? nullptr : icon.c_str());
+    NotifyNotification* shown = notify_notification_new(notification.title.c_str(), notification.text.c_str(),
+                                                        icon.empty() ? nullptr : icon.c_str());
     notify_notification_set_urgency(shown, NOTIFY_URGENCY_NORMAL);
     const std::string& entry = notification.channelId.empty() ? channelId_ : notification.channelId;
     if (!entry.empty()) notify_notification_set_hint(shown, "desktop-entry", g_variant_new_string(entry.c_str()));
     GError* error = nullptr;
     if (!notify_notification_show(shown, &error)) {
         if (!reportedFailure_)
-            Log::Error(std::string("notifications: \"") + notification.title + "\" cannot be shown: " +
-                       (error ? error->message : "no notification service"));
+            Log::Error(std::string("notifications: \"") + notification.title +
+                       "\" cannot be shown: " + (error ? error->message : "no notification service"));
         reportedFailure_ = true;
         if (error) g_error_free(error);
         g_object_unref(G_OBJECT(shown));

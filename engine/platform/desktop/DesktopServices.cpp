@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/Paths.h"
-#include "engine/platform/sdl/FileAnalytics.h"
+#include "engine/platform/audio/MixerAudio.h"
 #include "engine/platform/desktop/DesktopHaptics.h"
 #include "engine/platform/desktop/DesktopNotifications.h"
+#include "engine/platform/sdl/FileAnalytics.h"
 #include "engine/platform/sdl/SdlSystemInfo.h"
-#include "engine/platform/audio/MixerAudio.h"
 #include "engine/services/Services.h"
 
 namespace engine {

@@ -10,8 +10,8 @@ namespace engine {
 // a pixel of the true curve.
 inline constexpr int kCrowdDetailLevels = 4;
 // The most pixels a unit of the model spans on the screen at each level; level 0 has no bound.
-inline constexpr std::array<float, kCrowdDetailLevels> kCrowdDetailLimit = {
-    std::numeric_limits<float>::infinity(), 64.0f, 32.0f, 16.0f};
+inline constexpr std::array<float, kCrowdDetailLevels> kCrowdDetailLimit = {std::numeric_limits<float>::infinity(),
+                                                                            64.0f, 32.0f, 16.0f};
 
 // Pixels that one unit of a model scaled by `scale` spans at `depth` in front of the camera,
 // whose focal length is `focalPixels`; infinite at or behind the camera.

@@ -36,7 +36,8 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     pass->blobShadow_ =
         Shader::Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);
     if (!pass->blobShadow_) return nullptr;
-    for (int level = 0; level < kCrowdDetailLevels; ++level) pass->Upload(pass->meshes_[static_cast<std::size_t>(level)], level);
+    for (int level = 0; level < kCrowdDetailLevels; ++level)
+        pass->Upload(pass->meshes_[static_cast<std::size_t>(level)], level);
     glGenVertexArrays(1, &pass->cornersOnly_);
     glBindVertexArray(pass->cornersOnly_);
     EnableInstanceAttributes();
@@ -122,7 +123,8 @@ int CrowdPass::DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshe
     if (count == 0 || scene.shadowSurfaces.empty()) return 0;
     SetSceneLighting(*blobShadow_, scene);
     // The surfaces in view; more than the shader holds would be a course of tiny floors.
-    const std::size_t surfaces = std::min<std::size_t>(scene.shadowSurfaces.size(), ShaderSources::kMaxCrowdShadowSurfaces);
+    const std::size_t surfaces =
+        std::min<std::size_t>(scene.shadowSurfaces.size(), ShaderSources::kMaxCrowdShadowSurfaces);
     std::array<glm::vec4, ShaderSources::kMaxCrowdShadowSurfaces> extents, tops;
     for (std::size_t i = 0; i < surfaces; ++i) {
         const ShadowSurface& s = scene.shadowSurfaces[i];

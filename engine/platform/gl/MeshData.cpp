@@ -11,15 +11,14 @@ constexpr MeshDetail kFine{24, 16};
 constexpr MeshDetail kCoarse{12, 8};  // slices a multiple of 4, so the sizes stay exact
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr std::array<std::string_view, kPrimitiveKindCount> kNames = {
-    "Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad", "SmallSphere", "SmallCapsule"};
+constexpr std::array<std::string_view, kPrimitiveKindCount> kNames = {"Cube",  "Sphere", "Cylinder",    "Capsule",
+                                                                      "Plane", "Quad",   "SmallSphere", "SmallCapsule"};
 
 // One flat face: centre, normal, and two edge directions u, v with u x v = normal.
 void AddFace(MeshData& mesh, glm::vec3 centre, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const glm::vec2 c : corners)
-        mesh.vertices.push_back({centre + u * c.x + v * c.y, normal, (c + 1.0f) * 0.5f});
+    for (const glm::vec2 c : corners) mesh.vertices.push_back({centre + u * c.x + v * c.y, normal, (c + 1.0f) * 0.5f});
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -50,9 +49,11 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int slic
         for (int j = 0; j <= slices; ++j) {
             const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
             const float c = std::cos(phi), s = std::sin(phi);
-            const glm::vec2 uv(static_cast<float>(j) / static_cast<float>(slices), static_cast<float>(k) / static_cast<float>(profile.size() - 1));
+            const glm::vec2 uv(static_cast<float>(j) / static_cast<float>(slices),
+                               static_cast<float>(k) / static_cast<float>(profile.size() - 1));
             mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
-                                     glm::normalize(glm::vec3(p.normalOut * c, p.normalUp, p.normalOut * s)), uv});
+                                     glm::normalize(glm::vec3(p.normalOut * c, p.normalUp, p.normalOut * s)),
+                                     uv});
         }
     }
     for (std::uint32_t k = 0; k + 1 < profile.size(); ++k) {

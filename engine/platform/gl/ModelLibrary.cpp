@@ -55,8 +55,9 @@ std::optional<ModelPart> ReadPart(const Json& part, LoadContext& context, const 
                           ? PrimitiveByName(part["mesh"].get<std::string>())
                           : std::nullopt;
     if (!mesh) {
-        context.Error(where + "/mesh", "\"mesh\" must name a primitive (Cube, Sphere, Cylinder, Capsule, Plane, "
-                                       "Quad, SmallSphere, SmallCapsule); leaving the part out");
+        context.Error(where + "/mesh",
+                      "\"mesh\" must name a primitive (Cube, Sphere, Cylinder, Capsule, Plane, "
+                      "Quad, SmallSphere, SmallCapsule); leaving the part out");
         return std::nullopt;
     }
     ModelPart read{*mesh};
@@ -70,8 +71,9 @@ std::optional<ModelPart> ReadPart(const Json& part, LoadContext& context, const 
         if (color)
             read.color = *color;
         else
-            context.Error(where + "/color", "\"color\" must be Material, MaterialShade, Skin, Dark, Metal, Gold or "
-                                            "GoldLight; using Material");
+            context.Error(where + "/color",
+                          "\"color\" must be Material, MaterialShade, Skin, Dark, Metal, Gold or "
+                          "GoldLight; using Material");
     }
     return read;
 }
@@ -119,8 +121,8 @@ std::vector<ModelPart> ReadModel(std::string_view text, const std::string& file)
             int ring = 1;
             ReadField(list[i], "ring", ring, context, where);
             if (ring < 1 || ring > 360) {
-                context.Error(where + "/ring", "\"ring\" must be from 1 to 360, got " + std::to_string(ring) +
-                                                   "; using 1");
+                context.Error(where + "/ring",
+                              "\"ring\" must be from 1 to 360, got " + std::to_string(ring) + "; using 1");
                 ring = 1;
             }
             AddRing(parts, *part, ring);

@@ -8,17 +8,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/CameraProjection.h"
 #include "engine/platform/gl/BlobShadowPass.h"
 #include "engine/platform/gl/CrowdPass.h"
 #include "engine/platform/gl/MeshLibrary.h"
 #include "engine/platform/gl/SceneLighting.h"
-#include "engine/platform/gl/ShaftPass.h"
 #include "engine/platform/gl/Shader.h"
 #include "engine/platform/gl/ShaderSources.h"
+#include "engine/platform/gl/ShaftPass.h"
 #include "engine/platform/gl/SpriteCache.h"
 #include "engine/platform/gl/TextRenderer.h"
 #include "engine/platform/gl/UiRenderer.h"
+#include "engine/scene/CameraProjection.h"
 
 namespace engine {
 namespace {
@@ -177,8 +177,8 @@ void Renderer::AppendLabels(const SceneFrame& scene, const Viewport& viewport) {
         if (!image.texture) continue;
         const glm::vec2 size = glm::vec2(image.texture->Size()) * (letterHeight / pixels);
         labelDraws_.push_back({image.texture->Id(), upload_.size()});
-        upload_.push_back({BillboardMatrix(label.position, scene.camera.rotation, size), glm::vec4(1, 1, 1, image.alpha),
-                           glm::vec4(1, 0, 0, 0)});
+        upload_.push_back({BillboardMatrix(label.position, scene.camera.rotation, size),
+                           glm::vec4(1, 1, 1, image.alpha), glm::vec4(1, 0, 0, 0)});
     }
 }
 

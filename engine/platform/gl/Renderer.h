@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/gl/InstanceBatch.h"
-#include "engine/platform/sdl/Letterbox.h"
 #include "engine/platform/gl/SceneCollector.h"
 #include "engine/platform/gl/SceneFrame.h"
+#include "engine/platform/sdl/Letterbox.h"
 
 namespace engine {
 

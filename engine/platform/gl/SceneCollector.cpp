@@ -9,11 +9,11 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/CameraProjection.h"
 #include "engine/platform/gl/CrowdMesh.h"
 #include "engine/platform/gl/ModelLibrary.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraProjection.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ShaftWalls.h"
 #include "engine/ui/Canvas.h"
@@ -89,13 +89,25 @@ void SceneCollector::Collect(World& world, glm::ivec2 viewportSize, SceneFrame& 
         frame.light.ambient = light->ambient;
     }
     if (const auto* backdrop = world.FindObjectOfType<Backdrop>(); backdrop && IsDrawn(*backdrop))
-        frame.backdrop = BackdropSetup{backdrop->GetTransform().GetPosition().z, backdrop->color, backdrop->altColor,
-                                       backdrop->bandColor, backdrop->tileSize, backdrop->rowsPerBand,
-                                       backdrop->shadowSlope, backdrop->shadowColor};
+        frame.backdrop = BackdropSetup{backdrop->GetTransform().GetPosition().z,
+                                       backdrop->color,
+                                       backdrop->altColor,
+                                       backdrop->bandColor,
+                                       backdrop->tileSize,
+                                       backdrop->rowsPerBand,
+                                       backdrop->shadowSlope,
+                                       backdrop->shadowColor};
     if (const auto* walls = world.FindObjectOfType<ShaftWalls>(); walls && IsDrawn(*walls)) {
         const glm::vec3 at = walls->GetTransform().GetPosition();
-        frame.shaft = ShaftSetup{at.x,           at.z,         walls->halfWidth, walls->depth,     walls->thickness,
-                                 walls->color,   walls->rimColor, walls->panelSize, walls->depthShade,
+        frame.shaft = ShaftSetup{at.x,
+                                 at.z,
+                                 walls->halfWidth,
+                                 walls->depth,
+                                 walls->thickness,
+                                 walls->color,
+                                 walls->rimColor,
+                                 walls->panelSize,
+                                 walls->depthShade,
                                  walls->bottomY};
     }
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
@@ -139,7 +151,8 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
         AddShadowSurface(model * PartMatrix(parts.front(), {}), PartColorValue(parts.front().color, material.color));
     // A see-through or textured member keeps its parts: the crowd's mesh has neither. The
     // crowd's blob shadows are laid as it is drawn.
-    if (renderer.mesh == kCrowdModel && !key.transparent && key.texture == 0) return AddCrowdMember(renderer, model, frame);
+    if (renderer.mesh == kCrowdModel && !key.transparent && key.texture == 0)
+        return AddCrowdMember(renderer, model, frame);
     AddCaster(renderer);
     const ModelPose pose = PoseOf(renderer.GetSceneObject());
     for (const ModelPart& part : parts) {
@@ -152,7 +165,8 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
 
 void SceneCollector::AddCrowdMember(const MeshRenderer& renderer, const glm::mat4& model, SceneFrame& frame) const {
     const float depth = glm::dot(glm::vec3(model[3]) - cameraPosition_, cameraForward_);
-    const auto level = static_cast<std::size_t>(CrowdDetailLevel(PixelsPerUnit(LargestAxis(model), depth, focalPixels_)));
+    const auto level =
+        static_cast<std::size_t>(CrowdDetailLevel(PixelsPerUnit(LargestAxis(model), depth, focalPixels_)));
     const Material& material = renderer.GetMaterial();
     const float phase = SwingPhase(PoseOf(renderer.GetSceneObject()));
     frame.crowd.byLevel[level].push_back(
@@ -206,7 +220,8 @@ void SceneCollector::AddParticles(const ParticleEffect& effect, SceneFrame& fram
         glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
         m = glm::rotate(m, p.age * 9.0f + seed, axis);
         m = glm::scale(m, glm::vec3(size, size, size * 0.35f));
-        frame.batches.Add({false, PrimitiveKind::Cube, 0}, InstanceData{m, glm::vec4(glm::vec3(p.color), 1.0f), glm::vec4(kParticleGlow, 0, 0, 0)});
+        frame.batches.Add({false, PrimitiveKind::Cube, 0},
+                          InstanceData{m, glm::vec4(glm::vec3(p.color), 1.0f), glm::vec4(kParticleGlow, 0, 0, 0)});
     }
 }
 

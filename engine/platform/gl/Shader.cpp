@@ -12,7 +12,8 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
               : glGetShaderInfoLog(object, length, nullptr, log.data());
@@ -75,9 +76,15 @@ int Shader::Location(const char* uniform) {
 void Shader::Set(const char* uniform, const glm::mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
-void Shader::Set(const char* uniform, const glm::vec4& value) { glUniform4fv(Location(uniform), 1, glm::value_ptr(value)); }
-void Shader::Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Location(uniform), 1, glm::value_ptr(value)); }
-void Shader::Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, glm::value_ptr(value)); }
+void Shader::Set(const char* uniform, const glm::vec4& value) {
+    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void Shader::Set(const char* uniform, const glm::vec3& value) {
+    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
+}
+void Shader::Set(const char* uniform, const glm::vec2& value) {
+    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+}
 void Shader::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
 void Shader::Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
 void Shader::Set(const char* uniform, std::span<const glm::vec4> values) {

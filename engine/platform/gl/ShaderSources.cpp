@@ -45,7 +45,8 @@ void main() {
 }
 )";
 
-const std::string kCrowdShadowVertexText = "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) + ";\n" + R"(
+const std::string kCrowdShadowVertexText =
+    "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) + ";\n" + R"(
 layout(location = 3) in mat4 iModel;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProjection;

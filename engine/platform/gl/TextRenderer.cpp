@@ -68,8 +68,8 @@ std::unique_ptr<TextRenderer> TextRenderer::Open(std::string& error) {
     }
     TTF_Font* fallback = TTF_OpenFontIndex(kFallbackFont, 36, 0);
     if (!fallback)
-        Log::Warning(std::string("no fallback font ") + kFallbackFont + " (package fonts-wqy-microhei): " +
-                     "Japanese, Korean and Chinese letters show as boxes");
+        Log::Warning(std::string("no fallback font ") + kFallbackFont +
+                     " (package fonts-wqy-microhei): " + "Japanese, Korean and Chinese letters show as boxes");
     return std::unique_ptr<TextRenderer>(new TextRenderer(regular, bold, fallback));
 }
 
@@ -116,8 +116,8 @@ TextImage TextRenderer::Get(const std::vector<TextRun>& runs, float pixelsPerUni
     for (TextRun& run : baked) {
         run.style.color.a /= alpha;
         const SDL_Color c = ToSdl(run.style.color);
-        std::snprintf(buffer, sizeof buffer, "\x1f%.2f|%d|%02x%02x%02x%02x\x1e", run.style.fontSize, run.style.bold ? 1 : 0,
-                      c.r, c.g, c.b, c.a);
+        std::snprintf(buffer, sizeof buffer, "\x1f%.2f|%d|%02x%02x%02x%02x\x1e", run.style.fontSize,
+                      run.style.bold ? 1 : 0, c.r, c.g, c.b, c.a);
         key += buffer;
         key += run.text;
     }
@@ -154,7 +154,8 @@ GlTexture TextRenderer::Render(const std::vector<TextRun>& runs, float pixelsPer
         auto& rendered = lines.emplace_back();
         for (const Piece& piece : line) {
             TTF_Font* font = FontOf(piece);
-            const int pixels = std::clamp(static_cast<int>(std::lround(piece.style.fontSize * pixelsPerUnit)), 1, kMaxPixelSize);
+            const int pixels =
+                std::clamp(static_cast<int>(std::lround(piece.style.fontSize * pixelsPerUnit)), 1, kMaxPixelSize);
             maxPixels = std::max(maxPixels, pixels);
             TTF_SetFontSize(font, pixels);
             RenderedPiece out;

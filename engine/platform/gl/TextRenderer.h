@@ -20,7 +20,8 @@ struct TextImage {
 };
 
 // Texts to textures with SDL_ttf in DejaVu Sans (which has "÷" and "×"; letters it lacks come
-// from WenQuanYi Micro Hei when installed), cached by runs, size and colour. Needs TTF_Init and a current OpenGL context.
+// from WenQuanYi Micro Hei when installed), cached by runs, size and colour. Needs TTF_Init and a current OpenGL
+// context.
 class TextRenderer {
 public:
     // Null, with the font that failed in `error`, when the fonts cannot be opened.

@@ -35,7 +35,8 @@ constexpr std::array<std::pair<SDL_Keycode, const char*>, 15> kKeyNames = {{
 std::string KeyName(std::int32_t sdlKeycode) {
     for (const auto& [code, name] : kKeyNames)
         if (code == sdlKeycode) return name;
-    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return std::string(1, static_cast<char>('A' + (sdlKeycode - SDLK_a)));
+    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z)
+        return std::string(1, static_cast<char>('A' + (sdlKeycode - SDLK_a)));
     if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return "Alpha" + std::to_string(sdlKeycode - SDLK_0);
     return {};
 }

@@ -15,7 +15,8 @@ SdlVideo::SdlVideo() {
         return;
     }
     if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
-    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Error(std::string("SDL_image has no PNG support: ") + IMG_GetError());
+    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
+        Log::Error(std::string("SDL_image has no PNG support: ") + IMG_GetError());
 }
 
 SdlVideo::~SdlVideo() {

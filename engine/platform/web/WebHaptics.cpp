@@ -11,16 +11,18 @@ constexpr int kSuccessMs = 90;
 
 // Before the player's first touch the browser refuses, and says so in the console.
 void Vibrate(int milliseconds) {
-    EM_ASM({
-        const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
-        if (typeof navigator.vibrate === 'function' && touched) navigator.vibrate($0);
-    }, milliseconds);
+    EM_ASM(
+        {
+            const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+            if (typeof navigator.vibrate == = 'function' && touched) navigator.vibrate($0);
+        },
+        milliseconds);
 }
 
 }  // namespace
 
 bool WebHaptics::SupportsVibration() {
-    return EM_ASM_INT({ return typeof navigator.vibrate === 'function' ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return typeof navigator.vibrate == = 'function' ? 1 : 0; }) != 0;
 }
 
 void WebHaptics::Selection() { Vibrate(kSelectionMs); }

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <functional>
-#include <iterator>
-#include <ranges>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <type_traits>
 
@@ -43,7 +43,8 @@ std::to_chars_result ToChars(char* first, char* last, Float value) {
 
 template <class Float>
 std::from_chars_result FromChars(const char* first, const char* last, Float& value) {
-    if (first == last || *first == '+' || std::strchr(" \t\n\v\f\r", *first)) return {first, std::errc::invalid_argument};
+    if (first == last || *first == '+' || std::strchr(" \t\n\v\f\r", *first))
+        return {first, std::errc::invalid_argument};
     std::string text(first, last);
     // "0x1p3" is hex to strtod but a plain 0 to from_chars in the general format.
     if (const auto x = text.find_first_of("xX"); x != std::string::npos) text.resize(x);
@@ -127,7 +128,9 @@ struct ReverseView {
 };
 struct reverse_fn {
     template <class Range>
-    auto operator()(Range& range) const { return ReverseView<Range>{range}; }
+    auto operator()(Range& range) const {
+        return ReverseView<Range>{range};
+    }
 };
 
 }  // namespace gatefall_web
@@ -149,8 +152,12 @@ namespace views {  // this library's views are std::views, not std::ranges::view
 inline constexpr gatefall_web::reverse_fn reverse;
 }  // namespace views
 
-inline to_chars_result to_chars(char* first, char* last, float value) { return gatefall_web::ToChars(first, last, value); }
-inline to_chars_result to_chars(char* first, char* last, double value) { return gatefall_web::ToChars(first, last, value); }
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return gatefall_web::ToChars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return gatefall_web::ToChars(first, last, value);
+}
 inline from_chars_result from_chars(const char* first, const char* last, float& value,
                                     chars_format = chars_format::general) {
     return gatefall_web::FromChars(first, last, value);

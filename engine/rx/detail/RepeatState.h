@@ -34,10 +34,8 @@ struct RepeatState : std::enable_shared_from_this<RepeatState<T>> {
         auto self = this->shared_from_this();
         subscribing = true;
         completedWhileSubscribing = false;
-        Subscription next = subscribe(Observer<T>{
-            [self](const T& value) { self->OnNext(value); },
-            [self] { self->OnRoundCompleted(); },
-            down.end});
+        Subscription next = subscribe(Observer<T>{[self](const T& value) { self->OnNext(value); },
+                                                  [self] { self->OnRoundCompleted(); }, down.end});
         subscribing = false;
         if (done) return;
         if (completedWhileSubscribing) {
