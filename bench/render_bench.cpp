@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/BenchTempDir.h"
+#include "bench/GameScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -171,18 +172,8 @@ class GameInPlay {
 public:
     explicit GameInPlay(int crowd) {
         using namespace Vantrel::Controller;
-        Vantrel::Util::PrefsSettings::Install({"BenchPassPhrase12345", "BenchSaltValue123456"});
-        engine::Preferences::Install(engine::Preferences::Open(dir_.Path() / "prefs.sqlite3"));
-        engine::Services::InstallRecordingBackends();
-        AppUtil::ResetFlags();
-        Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
-        Vantrel::RegisterGameComponents();
-        engine::Paths::SetAssetsFolder(GATEFALL_ASSETS_DIR);
-        engine::Resources::ClearCache();
-        EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(kCrowdLevel));
-        world_ = std::make_unique<engine::World>();
-        if (!engine::LoadSceneNow(*world_, "MainScene")) return;
-        world_->Frame(kFrameSeconds);
+        world_ = bench::StartGameScene(dir_.Path(), kCrowdLevel, kFrameSeconds);
+        if (!world_) return;
         CalculateGateController* gate = FirstGateBelowTheBall();
         if (!gate) return;
         gate->AdditionGateNumber = crowd - Crowd::Count();

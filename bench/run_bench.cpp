@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchTempDir.h"
+#include "bench/GameScene.h"
 #include "bench/RawSqliteCommit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -56,18 +57,8 @@ double Median(std::vector<double> values) {
 class BenchGame {
 public:
     explicit BenchGame(int level) {
-        Vantrel::Util::PrefsSettings::Install({"BenchPassPhrase12345", "BenchSaltValue123456"});
-        engine::Preferences::Install(engine::Preferences::Open(dir_.Path() / "prefs.sqlite3"));
-        engine::Services::InstallRecordingBackends();
-        AppUtil::ResetFlags();
-        Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
-        Vantrel::RegisterGameComponents();
-        engine::Paths::SetAssetsFolder(GATEFALL_ASSETS_DIR);
-        engine::Resources::ClearCache();
-        EncryptedPlayerPrefs::SaveString("LEVEL_COUNT", std::to_string(level));
-        world_ = std::make_unique<engine::World>();
-        loaded_ = engine::LoadSceneNow(*world_, "MainScene");
-        if (loaded_) world_->Frame(FRAME_SECONDS);
+        world_ = bench::StartGameScene(dir_.Path(), level, FRAME_SECONDS);
+        loaded_ = world_ != nullptr;
     }
     ~BenchGame() {
         world_.reset();
