@@ -17,6 +17,27 @@ using Vantrel::Model::Player;
 
 class ProfileTest : public GameFixture {
 protected:
+    // A save case: the value `saved` under `key`, and how the loaded profile reads it.
+    struct SavedCase {
+        const char* key;
+        const char* saved;
+        std::int64_t (*read)(const Player&);
+        std::int64_t loaded;
+    };
+
+    // A fresh world's profile loaded over a store holding only `c`; the errors it logged.
+    const Player& LoadSaved(const SavedCase& c, std::vector<std::string>& errors) {
+        FreshWorld();
+        engine::Preferences::Install(nullptr);
+        EncryptedPlayerPrefs::SaveString(c.key, c.saved);
+        engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        const Player& player = LoadProfile();
+        engine::Log::SetSink(nullptr);
+        return player;
+    }
+
     Player& LoadProfile() {
         engine::SceneObject& object = world->CreateObject("PlayerData");
         Player& player = object.AddComponent<Player>();
@@ -79,13 +100,7 @@ TEST_F(ProfileTest, ASubscriberThatWritesAgainHasItsValueSaved) {
 }
 
 TEST_F(ProfileTest, AnUnreadableSavedValueReadsAsItsDefaultWithOneLogLineNamingItsKey) {
-    struct Case {
-        const char* key;
-        const char* saved;
-        std::int64_t (*read)(const Player&);
-        std::int64_t loaded;
-    };
-    const Case cases[] = {
+    const SavedCase cases[] = {
         {"CURRENT_MONEY", "lots", [](const Player& p) -> std::int64_t { return p.Money(); }, 0},
         {"CURRENT_MONEY", "1e3", [](const Player& p) -> std::int64_t { return p.Money(); }, 0},
         {"LEVEL_COUNT", "0x10", [](const Player& p) -> std::int64_t { return p.LevelCount(); }, 1},
@@ -93,18 +108,10 @@ TEST_F(ProfileTest, AnUnreadableSavedValueReadsAsItsDefaultWithOneLogLineNamingI
         {"PLAY_COUNT", "12 34", [](const Player& p) -> std::int64_t { return p.PlayCount(); }, 1},
         {"SPEED_LEVEL", "99999999999", [](const Player& p) -> std::int64_t { return p.LevelSpeed(); }, 1},
     };
-    for (const Case& c : cases) {
+    for (const SavedCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.saved);
-        world = std::make_unique<engine::World>();
-        engine::Preferences::Install(nullptr);
-        EncryptedPlayerPrefs::SaveString(c.key, c.saved);
         std::vector<std::string> errors;
-        engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
-        const Player& player = LoadProfile();
-        engine::Log::SetSink(nullptr);
-        EXPECT_EQ(c.read(player), c.loaded);
+        EXPECT_EQ(c.read(LoadSaved(c, errors)), c.loaded);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(std::string(c.key) + " \"" + c.saved + "\""), std::string::npos) << errors[0];
     }
@@ -123,13 +130,7 @@ TEST_F(ProfileTest, TutorialStagesReadTheirFlags) {
 // A tampered or broken save must not freeze the game: every loaded value is moved into the range
 // the game plays with, and each move is one line of the log.
 TEST_F(ProfileTest, SavedValuesOutsideTheirRangeAreClampedWithOneLogLineEach) {
-    struct Case {
-        const char* key;
-        const char* saved;
-        std::int64_t (*read)(const Player&);
-        std::int64_t loaded;
-    };
-    const Case cases[] = {
+    const SavedCase cases[] = {
         {"POWER_LEVEL", "2147483647", [](const Player& p) -> std::int64_t { return p.LevelPower(); }, 999},
         {"POWER_LEVEL", "-3", [](const Player& p) -> std::int64_t { return p.LevelPower(); }, 1},
         {"HP_LEVEL", "0", [](const Player& p) -> std::int64_t { return p.LevelHp(); }, 1},
@@ -138,18 +139,10 @@ TEST_F(ProfileTest, SavedValuesOutsideTheirRangeAreClampedWithOneLogLineEach) {
         {"LEVEL_COUNT", "-2147483648", [](const Player& p) -> std::int64_t { return p.LevelCount(); }, 1},
         {"PLAY_COUNT", "0", [](const Player& p) -> std::int64_t { return p.PlayCount(); }, 1},
     };
-    for (const Case& c : cases) {
+    for (const SavedCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.saved);
-        FreshWorld();
-        engine::Preferences::Install(nullptr);
-        EncryptedPlayerPrefs::SaveString(c.key, c.saved);
         std::vector<std::string> errors;
-        engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
-        const Player& player = LoadProfile();
-        engine::Log::SetSink(nullptr);
-        EXPECT_EQ(c.read(player), c.loaded);
+        EXPECT_EQ(c.read(LoadSaved(c, errors)), c.loaded);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(std::string(c.key) + " " + c.saved + " is outside"), std::string::npos) << errors[0];
     }
