@@ -23,11 +23,12 @@ out vec2 vAt;
 // The axis's length on the card in radii, and its direction there in the camera's space.
 flat out float vLength;
 // The cosines of the card's along, its across and the part's face to the camera with the up
-// axis, the way to the light, the halfway to the viewer and the way to the viewer: a pixel's
-// normal is a sum of those three directions, so its cosines are sums of theirs.
-flat out mat4x3 vCosines;
-flat out vec3 vBase;
-flat out float vEmission;
+// axis, the way to the light and the halfway to the viewer: a pixel's normal is a sum of those
+// three directions, so its cosines are sums of theirs. Its cosine with the way to the viewer is
+// its share facing the camera.
+flat out mat3 vCosines;
+// The part's colour and its emission.
+flat out vec4 vBase;
 // v turned by `angle` about the unit `axis`.
 vec3 Turn(vec3 v, vec3 axis, float angle) {
     float c = cos(angle), s = sin(angle);
@@ -60,10 +61,9 @@ void main() {
     mat3 card = toWorld * mat3(vec3(along, 0.0), vec3(across, 0.0), vec3(0.0, 0.0, -1.0));
     vec3 toLight = -normalize(uLightDirection);
     vec3 toViewer = normalize(uCameraPosition - 0.5 * (worldFrom.xyz + worldTo.xyz));
-    vCosines = mat4x3(transpose(card) * vec3(0.0, 1.0, 0.0), transpose(card) * toLight,
-                      transpose(card) * normalize(toLight + toViewer), transpose(card) * toViewer);
-    vBase = iColor.rgb * aPaint.a + aPaint.rgb;
-    vEmission = clamp(iParams.x, 0.0, 1.0);
+    vCosines = mat3(transpose(card) * vec3(0.0, 1.0, 0.0), transpose(card) * toLight,
+                    transpose(card) * normalize(toLight + toViewer));
+    vBase = vec4(iColor.rgb * aPaint.a + aPaint.rgb, clamp(iParams.x, 0.0, 1.0));
     gl_Position = uProjection * vec4(corner, 1.0);
 }
 )";
@@ -73,9 +73,8 @@ namespace {
 // The offset from the nearest point of the axis, in radii; outside the part, the pixel goes.
 const char* const kOutline = R"(in vec2 vAt;
 flat in float vLength;
-flat in mat4x3 vCosines;
-flat in vec3 vBase;
-flat in float vEmission;
+flat in mat3 vCosines;
+flat in vec4 vBase;
 out vec4 fragColor;
 vec2 FromAxis() {
     vec2 off = vec2(vAt.x - clamp(vAt.x, 0.0, vLength), vAt.y);
@@ -90,8 +89,9 @@ std::string CrowdCardFragment() {
     return std::string(kSceneLight) + kOutline + R"(void main() {
     vec2 off = FromAxis();
     // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
-    vec4 c = vec3(off, sqrt(max(1.0 - dot(off, off), 0.0))) * vCosines;
-    fragColor = vec4(mix(SceneLightFrom(vBase, c.x, c.y, c.z, c.w), vBase, vEmission), 1.0);
+    float facing = sqrt(max(1.0 - dot(off, off), 0.0));
+    vec3 c = vec3(off, facing) * vCosines;
+    fragColor = vec4(mix(SceneLightFrom(vBase.rgb, c.x, c.y, c.z, facing), vBase.rgb, vBase.a), 1.0);
 }
 )";
 }
