@@ -2,7 +2,9 @@
 # scripts/web-deps builds with emscripten (CMAKE_PREFIX_PATH), the header-only ones from links
 # to the system's headers in that prefix. Defines the targets the desktop build finds.
 set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
-set(GATEFALL_WEB_FLAGS -fexceptions)
+# The browser's own exceptions: a call that may throw costs nothing until it does, where the
+# emulated ones cross into JavaScript around every such call.
+set(GATEFALL_WEB_FLAGS -fwasm-exceptions)
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_compat.h")
 
 function(gatefall_web_library target)
