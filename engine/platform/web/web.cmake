@@ -28,7 +28,7 @@ gatefall_web_library(nlohmann_json::nlohmann_json)
 gatefall_web_library(glm::glm)
 gatefall_web_library(PkgConfig::BULLET LIBS BulletDynamics BulletCollision LinearMath)
 set_property(TARGET PkgConfig::BULLET APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/bullet")
-gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype png16 z)
+gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_ttf SDL2_image SDL2 freetype png16 z)
 set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/SDL2")
 set(SDL2_FOUND TRUE)
 
@@ -70,9 +70,9 @@ function(gatefall_web_page target)
     # (read from a file: their names start with $, which the shell would take).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
-    "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
+    "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js" "SHELL:--js-library ${web}/web_audio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js"
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js" "${web}/web_audio.js"
                                                            "${web}/library_funcs.json" ${cutFonts})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${GATEFALL_DEBIAN_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web_package.py" "$<TARGET_FILE_DIR:${target}>"
