@@ -2,6 +2,7 @@
 # scripts/web-deps builds with emscripten (CMAKE_PREFIX_PATH), the header-only ones from links
 # to the system's headers in that prefix. Defines the targets the desktop build finds.
 set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
+option(GATEFALL_WEB_PROFILING "Name the game's functions in the wasm, for a profile of the page" OFF)
 # The browser's own exceptions: a call that may throw costs nothing until it does, where the
 # emulated ones cross into JavaScript around every such call.
 set(GATEFALL_WEB_FLAGS -fwasm-exceptions)
@@ -72,6 +73,9 @@ function(gatefall_web_page target)
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js" "SHELL:--js-library ${web}/web_audio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
+  if(GATEFALL_WEB_PROFILING)
+    target_link_options(${target} PRIVATE --profiling-funcs)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js" "${web}/web_audio.js"
                                                            "${web}/library_funcs.json" ${cutFonts})
   add_custom_command(TARGET ${target} POST_BUILD
