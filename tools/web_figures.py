@@ -75,7 +75,7 @@ def first_touch(url):
         browser.touch("touchEnd", 270, 430)
         browser.pump(1.0)
         after = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({before})")
-        calm = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({before} - 30, {before})")
+        calm = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({max(0, before - 30)}, {before})")
         print(f"first touch     {max(after):7.0f} ms the longest wait between frames in the second after it "
               f"({max(calm):.0f} ms in the half second before)")
     finally:
