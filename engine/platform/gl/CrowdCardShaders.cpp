@@ -21,7 +21,10 @@ uniform vec3 uCameraPosition;
 out vec2 vAt;
 // The axis's length on the card in radii, and its direction there in the camera's space.
 flat out float vLength;
-flat out vec2 vAlong;
+// The world's directions of the card's along, its across and the part's face to the camera.
+flat out vec3 vAlong;
+flat out vec3 vAcross;
+flat out vec3 vFacing;
 flat out vec3 vBase;
 flat out float vEmission;
 flat out vec3 vToCamera;
@@ -52,7 +55,11 @@ void main() {
     vec3 corner = vec3(end.xy + (along * aCorner.x + across * aCorner.y) * radius, end.z - radius);
     vAt = vec2(aCorner.x < 0.0 ? -1.0 : len / radius + 1.0, aCorner.y);
     vLength = len / radius;
-    vAlong = along;
+    // The camera's space turns back to the world's by the transpose of the view's rotation.
+    mat3 toWorld = transpose(mat3(uView));
+    vAlong = toWorld * vec3(along, 0.0);
+    vAcross = toWorld * vec3(across, 0.0);
+    vFacing = toWorld * vec3(0.0, 0.0, -1.0);
     vBase = iColor.rgb * aPaint.a + aPaint.rgb;
     vEmission = clamp(iParams.x, 0.0, 1.0);
     vToCamera = normalize(uCameraPosition - 0.5 * (worldFrom.xyz + worldTo.xyz));
@@ -65,7 +72,9 @@ namespace {
 // The offset from the nearest point of the axis, in radii; outside the part, the pixel goes.
 const char* const kOutline = R"(in vec2 vAt;
 flat in float vLength;
-flat in vec2 vAlong;
+flat in vec3 vAlong;
+flat in vec3 vAcross;
+flat in vec3 vFacing;
 flat in vec3 vBase;
 flat in float vEmission;
 flat in vec3 vToCamera;
@@ -80,13 +89,10 @@ vec2 FromAxis() {
 }  // namespace
 
 std::string CrowdCardFragment() {
-    return std::string(kSceneLight) + kOutline + R"(uniform mat4 uView;
-void main() {
+    return std::string(kSceneLight) + kOutline + R"(void main() {
     vec2 off = FromAxis();
-    vec2 across = vec2(-vAlong.y, vAlong.x);
     // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
-    vec3 facing = vec3(off.x * vAlong + off.y * across, -sqrt(max(1.0 - dot(off, off), 0.0)));
-    vec3 n = transpose(mat3(uView)) * facing;
+    vec3 n = off.x * vAlong + off.y * vAcross + sqrt(max(1.0 - dot(off, off), 0.0)) * vFacing;
     fragColor = vec4(mix(SceneLight(vBase, n, vToCamera), vBase, vEmission), 1.0);
 }
 )";
