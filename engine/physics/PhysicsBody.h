@@ -10,7 +10,9 @@
 #include "engine/scene/Fields.h"
 
 class btCollisionObject;
+class btQuaternion;
 class btRigidBody;
+class btTransform;
 class btVector3;
 
 namespace engine {
@@ -79,6 +81,8 @@ private:
     std::unique_ptr<btRigidBody> MakeRigidBody(bool solid) const;
     std::unique_ptr<btCollisionObject> MakeMovedObject() const;
     void AddRider(Collider& trigger);
+    // The pose of the shape's frame at the transform, and its rotation.
+    btTransform ShapePose(btQuaternion& rotation) const;
     void PlaceAtTransform();
     void PlaceRiders();
     void Integrate(const glm::vec3& gravity, float dt);
