@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/gl/SpriteCache.h"
 #include "engine/platform/sdl/App.h"
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/FileAnalytics.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebTouch.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -127,12 +129,14 @@ int RunApp(World& world, const AppOptions& options) {
     page->paused = PageHidden();
     world.SetPaused(page->paused);
     page->last = NowSeconds();
-    // The first frame's game work runs while the browser's GPU process may still be starting: the
-    // drawing context is asked for after it, and waits for that process the less.
+    // The first frame's game work, and the decoding of the images it shows, run while the
+    // browser's GPU process may still be starting: the drawing context is asked for after them,
+    // and waits for that process the less.
     PumpEvents(*page);
     FollowSafeArea(world.GetSystem<InputState>());
     RunWorldFrame(*page);
     page->worldAhead = true;
+    SpriteCache::DecodeAhead(Sprite::LoadedFiles());
     if (!page->window->StartDrawing(error)) {
         Log::Error("no game canvas: " + error);
         delete page;
