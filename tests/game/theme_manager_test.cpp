@@ -74,8 +74,8 @@ protected:
 };
 
 // The shipped table: every band dresses the shaft and the course anew, and keeps a good gate
-// apart from a bad one and the crowd apart from the wall behind it.
-TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesAndCrowdApart) {
+// apart from a bad one, the crowd apart from the wall behind it and the coins apart from both.
+TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesCrowdAndCoinsApart) {
     auto& object = world->CreateObject("Themes");
     auto& themes = object.AddComponent<Vantrel::Manager::ThemeManager>();
     auto& backdrop = object.AddComponent<engine::Backdrop>();
@@ -98,6 +98,9 @@ TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesAndCrowdApart) {
         EXPECT_GT(distance(crowd, backdrop.color), 0.5f);
         EXPECT_GT(distance(crowd, walls.color), 0.4f);
         EXPECT_GT(distance(engine::Material::Load("Material/Hazard")->color, backdrop.color), 0.3f);
+        const glm::vec4 coin = engine::Material::Load("Material/Coin")->color;
+        EXPECT_GT(distance(coin, crowd), 0.5f);
+        EXPECT_GT(distance(coin, backdrop.color), 0.4f);
     }
     for (std::size_t i = 1; i < names.size(); ++i) {
         EXPECT_NE(names[i], names[i - 1]);
