@@ -36,9 +36,7 @@ void BlockHeat::OnStart() {
 }
 
 void BlockHeat::OnUpdate() {
-    if (!countdown) return;
-    const float timeLeft = countdown->timeCount;
-    heat = HeatAt(timeLeft, countdown->COWNTDOWN_TIME);
+    heat = countdown ? HeatAt(countdown->timeCount, countdown->COWNTDOWN_TIME) : std::clamp(steadyHeat, 0.0f, 1.0f);
     if (heat <= 0.0f) {
         for (Face& face : faces) Cool(face);
         burst = false;
@@ -47,9 +45,9 @@ void BlockHeat::OnUpdate() {
     }
     pulseTurns += engine::Time::Delta() * (SLOW_PULSE + (FAST_PULSE - SLOW_PULSE) * heat);
     const glm::vec3 at = GetTransform().GetPosition();
-    const float pulse = 0.5f + 0.5f * std::sin(kTurn * (pulseTurns - PULSE_WAVE * (at.x + at.z)));
+    const float pulse = 0.5f + 0.5f * std::sin(kTurn * (pulseTurns - PULSE_WAVE * (at.x + at.y + at.z)));
     for (Face& face : faces) Glow(face, pulse);
-    if (timeLeft <= 0.0f && !burst) {
+    if (countdown && countdown->timeCount <= 0.0f && !burst) {
         burst = true;
         if (auto* sparks = GetComponent<engine::ParticleEffect>()) sparks->Play();
     }

@@ -16,6 +16,7 @@ namespace Vantrel::Controller {
 // A block warms up as the fire countdown nears its end: from the moment the large countdown
 // shows, its faces turn red-hot and glow in a pulse that quickens, and it bursts into sparks
 // when the time runs out. Sits on a block beside its BlockManager; reads the scene's countdown.
+// Where the scene has no countdown (an end wall on the course) it glows at `steadyHeat`.
 class BlockHeat : public engine::Component {
 public:
     static constexpr float SLOW_PULSE = 0.8f;  // pulses a second as the heat begins
@@ -29,6 +30,7 @@ public:
     glm::vec4 whiteHot{1.0f, 0.88f, 0.45f, 1.0f};
     float maxGlow = 0.55f;
     float pulseDepth = 0.4f;  // share of the heat and glow that comes and goes with the pulse
+    float steadyHeat = 0.0f;  // 0 to 1, without a countdown
 
     // 0 while `timeLeft` is above the large countdown's start (`countdownTime` + 1 left), then
     // rising ever faster to 1 as the time runs out.
@@ -43,6 +45,7 @@ public:
         f.Add("whiteHot", &BlockHeat::whiteHot);
         f.Add("maxGlow", &BlockHeat::maxGlow);
         f.Add("pulseDepth", &BlockHeat::pulseDepth);
+        f.Add("steadyHeat", &BlockHeat::steadyHeat);
     }
 
 private:

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
+#include "game/GameComponents.h"
 #include "game/controller/BlockHeat.h"
 #include "game/manager/CountdownClock.h"
 #include "game/manager/TimeManager.h"
@@ -131,4 +133,28 @@ TEST_F(FireCountdownTest, AMaterialGivenWhileHotIsTheBlocksLookOnceItCools) {
     Frames(150);
     EXPECT_EQ(body->material, given);
     EXPECT_EQ(top->material, cold);
+}
+
+// On the course there is no countdown: an end wall glows at its steady heat, a block without
+// one stays as it is.
+class SteadyHeatTest : public GameFixture {
+protected:
+    SteadyHeatTest() { Vantrel::RegisterGameComponents(); }
+};
+
+TEST_F(SteadyHeatTest, TheCoursesEndWallGlowsWithoutACountdown) {
+    engine::SceneObject* wall = engine::Instantiate("Prefabs/Course/EndWall");
+    ASSERT_NE(wall, nullptr);
+    engine::SceneObject& block = world->CreateObject("block_1");
+    auto& plain = block.AddComponent<engine::MeshRenderer>();
+    const engine::MaterialRef cold = engine::Material::Load("Material/Block");
+    plain.SetMaterial(cold);
+    block.AddComponent<BlockHeat>();
+    const engine::MaterialRef own = engine::Material::Load("Material/EndWall");
+    const auto* face = wall->GetComponent<engine::MeshRenderer>();
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        EXPECT_GT(face->GetMaterial().emission, own->emission) << frame;
+        EXPECT_EQ(plain.material, cold) << frame;
+    }
 }
