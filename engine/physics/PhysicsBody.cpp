@@ -104,7 +104,7 @@ void PhysicsBody::LeaveSimulation() {
     arrived_ = false;
 }
 
-bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
+bool PhysicsBody::NeedsRebuild(bool scaled, std::uint64_t lastSync) const {
     if (shapeDirty_ || !sim_) return true;
     if (EffectiveMass() != built_.mass || isKinematic != built_.isKinematic ||
         PhysicsWorld::LayerOf(GetSceneObject(), false) != built_.layer)
@@ -113,7 +113,7 @@ bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
     for (const Collider* c : colliders_) {
         // A collider on an object below the body that code moved sits elsewhere on the body now.
         const bool shifted = &c->GetTransform() != &own && LastMovedBelow(c->GetTransform(), own) > lastSync;
-        if (shifted || c->ShapeChanged(moved)) return true;
+        if (shifted || c->ShapeChanged(scaled)) return true;
     }
     return false;
 }
@@ -247,8 +247,9 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
         sim_->object->setWorldTransform(sim_->next);
         arrived_ = false;
     }
-    const bool moved = GetTransform().LastMovedInHierarchy() > syncedMove_;
-    if (NeedsRebuild(moved, syncedMove_))
+    const Transform::Changes changes = GetTransform().LastChangesInHierarchy();
+    const bool moved = changes.moved > syncedMove_;
+    if (NeedsRebuild(changes.scaled > syncedMove_, syncedMove_))
         Rebuild();
     else if (moved)
         PlaceAtTransform();

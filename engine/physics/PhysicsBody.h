@@ -71,7 +71,8 @@ private:
     void PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter);
     // After a step: the pose back to the transform, the velocities back to this component.
     void FinishStep();
-    bool NeedsRebuild(bool moved, std::uint64_t lastSync) const;
+    // `scaled`: the body's object or an ancestor changed scale or parent since `lastSync`.
+    bool NeedsRebuild(bool scaled, std::uint64_t lastSync) const;
     void Rebuild();
     std::unique_ptr<SimObject> MakePart(std::vector<Collider*> colliders);
     btVector3 LocalInertia() const;

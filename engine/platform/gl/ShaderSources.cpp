@@ -101,7 +101,7 @@ const char* const kCrowdShadowVertex = kCrowdShadowVertexText.c_str();
 
 // The scene's light on a surface of colour `base` facing `n`, seen along `v`; shared by the lit
 // meshes and the blob shadows, which darken a floor's lit top.
-const std::string kSceneLight = R"(uniform vec3 uLightDirection;
+const char* const kSceneLight = R"(uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform vec3 uSkyColor;
@@ -118,7 +118,7 @@ vec3 SceneLight(vec3 base, vec3 n, vec3 v) {
 }
 )";
 
-const std::string kLitFragmentText = kSceneLight + R"(in vec3 vNormal;
+const std::string kLitFragmentText = std::string(kSceneLight) + R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -157,7 +157,7 @@ const char* const kLitFragment = kLitFragmentText.c_str();
 // tall, so its light varies too little across a facet for the eye to see, and the crowd's cost
 // is in its pixels. Nothing discards a fragment, so hidden members of a dense crowd are dropped
 // by the depth test before they are shaded.
-const std::string kCrowdVertexText = kSceneLight + R"(layout(location = 0) in vec3 aPosition;
+const std::string kCrowdVertexText = std::string(kSceneLight) + R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aPaint;
 layout(location = 9) in vec3 aJoint;
@@ -199,13 +199,6 @@ const char* const kCrowdFragment = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
-}
-)";
-
-const char* const kFlatFragment = R"(uniform vec4 uFlatColor;
-out vec4 fragColor;
-void main() {
-    fragColor = uFlatColor;
 }
 )";
 
@@ -274,7 +267,7 @@ void main() {
 }
 )";
 
-const std::string kBlobShadowFragmentText = kSceneLight + R"(in vec3 vNormal;
+const std::string kBlobShadowFragmentText = std::string(kSceneLight) + R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;

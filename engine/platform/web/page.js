@@ -64,3 +64,9 @@ Module.gatefallSafeInsets = function () {
   return [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom]
     .map(function (value) { return parseFloat(value) || 0; });
 };
+
+// For the page's test: whether the sound is open, and how many sounds were decoded and played.
+Module.gatefallSound = function () {
+  var context = GatefallAudio.context;
+  return { state: context ? context.state : 'closed', decoded: GatefallAudio.decoded, played: GatefallAudio.played };
+};
