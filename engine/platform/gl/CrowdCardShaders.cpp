@@ -17,17 +17,17 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat4 uShadow;
 uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
 // The pixel's place from the axis's `from` end in radii, along the axis and across it.
 out vec2 vAt;
 // The axis's length on the card in radii, and its direction there in the camera's space.
 flat out float vLength;
-// The world's directions of the card's along, its across and the part's face to the camera.
-flat out vec3 vAlong;
-flat out vec3 vAcross;
-flat out vec3 vFacing;
+// The cosines of the card's along, its across and the part's face to the camera with the up
+// axis, the way to the light, the halfway to the viewer and the way to the viewer: a pixel's
+// normal is a sum of those three directions, so its cosines are sums of theirs.
+flat out mat4x3 vCosines;
 flat out vec3 vBase;
 flat out float vEmission;
-flat out vec3 vToCamera;
 // v turned by `angle` about the unit `axis`.
 vec3 Turn(vec3 v, vec3 axis, float angle) {
     float c = cos(angle), s = sin(angle);
@@ -57,12 +57,13 @@ void main() {
     vLength = len / radius;
     // The camera's space turns back to the world's by the transpose of the view's rotation.
     mat3 toWorld = transpose(mat3(uView));
-    vAlong = toWorld * vec3(along, 0.0);
-    vAcross = toWorld * vec3(across, 0.0);
-    vFacing = toWorld * vec3(0.0, 0.0, -1.0);
+    mat3 card = toWorld * mat3(vec3(along, 0.0), vec3(across, 0.0), vec3(0.0, 0.0, -1.0));
+    vec3 toLight = -normalize(uLightDirection);
+    vec3 toViewer = normalize(uCameraPosition - 0.5 * (worldFrom.xyz + worldTo.xyz));
+    vCosines = mat4x3(transpose(card) * vec3(0.0, 1.0, 0.0), transpose(card) * toLight,
+                      transpose(card) * normalize(toLight + toViewer), transpose(card) * toViewer);
     vBase = iColor.rgb * aPaint.a + aPaint.rgb;
     vEmission = clamp(iParams.x, 0.0, 1.0);
-    vToCamera = normalize(uCameraPosition - 0.5 * (worldFrom.xyz + worldTo.xyz));
     gl_Position = uProjection * vec4(corner, 1.0);
 }
 )";
@@ -72,12 +73,9 @@ namespace {
 // The offset from the nearest point of the axis, in radii; outside the part, the pixel goes.
 const char* const kOutline = R"(in vec2 vAt;
 flat in float vLength;
-flat in vec3 vAlong;
-flat in vec3 vAcross;
-flat in vec3 vFacing;
+flat in mat4x3 vCosines;
 flat in vec3 vBase;
 flat in float vEmission;
-flat in vec3 vToCamera;
 out vec4 fragColor;
 vec2 FromAxis() {
     vec2 off = vec2(vAt.x - clamp(vAt.x, 0.0, vLength), vAt.y);
@@ -92,8 +90,8 @@ std::string CrowdCardFragment() {
     return std::string(kSceneLight) + kOutline + R"(void main() {
     vec2 off = FromAxis();
     // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
-    vec3 n = off.x * vAlong + off.y * vAcross + sqrt(max(1.0 - dot(off, off), 0.0)) * vFacing;
-    fragColor = vec4(mix(SceneLight(vBase, n, vToCamera), vBase, vEmission), 1.0);
+    vec4 c = vec3(off, sqrt(max(1.0 - dot(off, off), 0.0))) * vCosines;
+    fragColor = vec4(mix(SceneLightFrom(vBase, c.x, c.y, c.z, c.w), vBase, vEmission), 1.0);
 }
 )";
 }

@@ -7,7 +7,8 @@ namespace engine::ShaderSources {
 extern const char* const kPrelude;
 
 // SceneLight(base, n, v): the scene's light on a surface of colour `base` facing `n`, seen along
-// `v`, with the uniforms SetSceneLighting fills; a part of the sources that light.
+// `v`, with the uniforms SetSceneLighting fills; SceneLightFrom(base, up, toLight, toHalfway,
+// toViewer) the same from the normal's cosines with those ways. A part of the sources that light.
 extern const char* const kSceneLight;
 
 // Instanced meshes: soft wrapped diffuse, a sky/ground ambient, a little specular and rim.
