@@ -3,7 +3,8 @@
 (Brotli, else gzip), the time to the first frame in headless Chromium from localhost (median
 of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker), and the
 game's work per frame during an autoplay run's frames 50-399, the frames
-`gatefall --screenshot --frames 400 --autoplay` measures natively.
+`gatefall --screenshot --frames 400 --autoplay` measures natively, and the longest wait between
+frames after the first touch, which opens the sound.
 
     python3 tools/web_figures.py [BUILD_WEB_DIR]
 """
@@ -61,6 +62,26 @@ def run_frames(url):
         browser.close()
 
 
+def first_touch(url):
+    """The longest wait between frames in the second around the first touch, which opens the sound."""
+    browser = devtools.Browser(width=540, height=960)
+    try:
+        browser.navigate(url)
+        browser.wait_for(FIRST_FRAME, 120)
+        browser.pump(2.0)
+        before = browser.evaluate("Module.gatefallFrames.intervalMs.length")
+        browser.touch("touchStart", 270, 430)
+        browser.pump(0.1)
+        browser.touch("touchEnd", 270, 430)
+        browser.pump(1.0)
+        after = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({before})")
+        calm = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({max(0, before - 30)}, {before})")
+        print(f"first touch     {max(after):7.0f} ms the longest wait between frames in the second after it "
+              f"({max(calm):.0f} ms in the half second before)")
+    finally:
+        browser.close()
+
+
 def main():
     site = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
     sizes(site)
@@ -71,6 +92,7 @@ def main():
         print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened (median of "
               f"{COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
         run_frames(url)
+        first_touch(url)
     finally:
         server.shutdown()
 

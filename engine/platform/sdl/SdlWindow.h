@@ -16,6 +16,10 @@ class SdlWindow {
 public:
     // Null, with the reason in `error`, when there is no display or no OpenGL 3.3.
     static std::unique_ptr<SdlWindow> Open(const Window::Options& options, std::string& error);
+    // The window alone, to draw in once StartDrawing has made its context and renderer: a page
+    // fills the wait for the browser's GPU process with the game's own work.
+    static std::unique_ptr<SdlWindow> OpenWithoutDrawing(const Window::Options& options, std::string& error);
+    bool StartDrawing(std::string& error);
 
     Window& GetWindow() { return *window_; }
     GlContext& Context() { return *context_; }
@@ -28,9 +32,9 @@ public:
 
 private:
     SdlWindow() = default;
-    bool OpenWindowAndContext(const Window::Options& options, std::string& error);
 
     SdlVideo video_;
+    Window::Options options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Renderer> renderer_;
