@@ -20,8 +20,9 @@ constexpr int kInsertsPerBalance = 256;
 // trying every pair, which costs more than the chain it replaces.
 constexpr int kSplitDownTo = 4;
 // A moving box lists the static leaves this many of its moves ahead (a falling human's 0.45 units
-// a step), and a jump longer than kLongestMove (code placing it) reaches no further than that.
-constexpr btScalar kMovesAhead = 6;
+// a step), and a jump longer than kLongestMove (code placing it) reaches no further than that. A
+// course has few statics in a stretch that long, so a long reach lists seldom and walks a short list.
+constexpr btScalar kMovesAhead = 30;
 constexpr btScalar kLongestMove = 1;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
