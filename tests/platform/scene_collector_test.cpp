@@ -90,7 +90,8 @@ TEST_F(SceneCollectorTest, FartherHumansAreDrawnCoarser) {
         float z, scale;
         std::size_t level;
     };
-    const Case cases[] = {{0, 1, 0}, {0, 0.5f, 1}, {20, 1, 2}, {60, 1, 3}, {60, 3, 1}};
+    // The bound between the close-up mesh and the cards is 64 pixels a unit.
+    const Case cases[] = {{0, 1, 0}, {0, 0.5f, 1}, {20, 1, 1}, {60, 1, 1}, {20, 3, 0}, {60, 3, 1}};
     for (const Case& c : cases) {
         MeshRenderer& human = AddMesh("Human", Colored({1, 1, 1, 1}));
         human.GetTransform().SetPosition({0, 0, c.z});
