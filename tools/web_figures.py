@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Figures of the browser build (after scripts/web): each file's size plain and as served
 (Brotli, else gzip), the time to the first frame in headless Chromium from localhost (median
-of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker), and the
+of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker; opened as
+the browser starts, and again once its GPU process is up, as in a browser already in use), the
 game's work per frame during an autoplay run's frames 50-399, the frames
 `gatefall --screenshot --frames 400 --autoplay` measures natively, and the longest wait between
 frames after the first touch, which opens the sound.
@@ -40,9 +41,14 @@ def sizes(site):
     print(f"{'the whole game':26} {total / 1e6:7.3f} MB  served {packed / 1e6:6.3f} MB")
 
 
-def first_frame(url):
+def first_frame(url, gpu_running=False):
+    """A cold load: a fresh browser profile. With `gpu_running` the browser has first drawn with
+    WebGL on a blank page, so its GPU process is up, as in a browser a player already uses;
+    otherwise the page is opened the moment the browser has started."""
     browser = devtools.Browser(width=540, height=960)
     try:
+        if gpu_running:
+            browser.evaluate("!!document.createElement('canvas').getContext('webgl2')")
         browser.navigate(url)
         return browser.wait_for(FIRST_FRAME, 120)
     finally:
@@ -88,9 +94,10 @@ def main():
     server = devtools.serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/gatefall.html"
     try:
-        loads = [first_frame(url) for _ in range(COLD_LOADS)]
-        print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened (median of "
-              f"{COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
+        for gpu_running, when in ((False, "as the browser starts"), (True, "with the GPU process up")):
+            loads = [first_frame(url, gpu_running) for _ in range(COLD_LOADS)]
+            print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened {when} (median "
+                  f"of {COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
         run_frames(url)
         first_touch(url)
     finally:
