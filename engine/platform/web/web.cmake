@@ -66,6 +66,9 @@ function(gatefall_web_page target)
   add_dependencies(${target} ${target}_fonts)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    # The renderer draws with WebGL 2's own calls: turning on every extension as the context is
+    # made would ask the GPU process about each, in turn, before the first frame.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js" "SHELL:--js-library ${web}/web_audio.js"
