@@ -145,6 +145,9 @@ int RunApp(World& world, const AppOptions& options) {
     page->last = NowSeconds();  // the wait for the context is not game time
     Log::Info("WebGL " + page->window->Context().Description());
     emscripten_set_visibilitychange_callback(page, EM_FALSE, &VisibilityChanged);
+    // The first picture is drawn at once, not at the next animation frame: the browser shows it
+    // at the next display refresh either way.
+    AnimationFrame(page);
     // Not simulating an endless loop: unwinding through the caller would free the world's stack.
     emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_FALSE);
     return kAppStillRunning;

@@ -66,10 +66,10 @@ function(gatefall_web_page target)
   add_dependencies(${target} ${target}_fonts)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    # The renderer draws with WebGL 2's own calls: turning on every extension as the context is
+    # made would ask the GPU process about each, in turn, before the first frame.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
-    # SDL's browser audio calls these from its JavaScript, where the linker does not see them
-    # (read from a file: their names start with $, which the shell would take).
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
     "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js" "SHELL:--js-library ${web}/web_audio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
@@ -77,7 +77,7 @@ function(gatefall_web_page target)
     target_link_options(${target} PRIVATE --profiling-funcs)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js" "${web}/web_audio.js"
-                                                           "${web}/library_funcs.json" ${cutFonts})
+                                                           ${cutFonts})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${GATEFALL_DEBIAN_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web_package.py" "$<TARGET_FILE_DIR:${target}>"
     VERBATIM)
