@@ -56,13 +56,18 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnTriggerBegin(Collider& /*other*/) {}
-    virtual void OnTriggerContinue(Collider& /*other*/) {}
+    // Told for every step of every touching pair: the base version notes that it was reached,
+    // and the physics stops telling the component.
+    virtual void OnTriggerContinue(Collider& /*other*/) { unusedHooks_ |= kTriggerContinueHook; }
     virtual void OnTriggerEnd(Collider& /*other*/) {}
     virtual void OnCollisionBegin(Collision& /*collision*/) {}
     virtual void OnCollisionEnd(Collision& /*collision*/) {}
     // Called at once by Destroy(), before the end-of-frame destruction; engine parts
     // that must leave a simulation immediately use it.
     virtual void OnDestroyRequested() {}
+
+    // False once the base OnTriggerContinue was reached: the component does nothing with it.
+    bool HearsTriggerContinue() const { return !(unusedHooks_ & kTriggerContinueHook); }
 
 protected:
     Component() = default;
@@ -76,7 +81,7 @@ private:
     friend class ComponentClass;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
-    enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
+    enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4, kTriggerContinueHook = 8 };
 
     const ComponentType* registeredType_ = nullptr;
     SceneObject* owner_ = nullptr;

@@ -46,8 +46,11 @@ void Notify(Collider& receiver, Collider& other, const glm::vec3& point, const g
         &Component::OnTriggerBegin, &Component::OnTriggerContinue, &Component::OnTriggerEnd};
     static constexpr void (Component::*kCollisionEvents[])(Collision&) = {&Component::OnCollisionBegin, nullptr,
                                                                           &Component::OnCollisionEnd};
+    constexpr int kContinue = 1;
     if (trigger) {
-        ForEachListener(receiver, [&](Component& c) { (c.*kTriggerEvents[event])(other); });
+        ForEachListener(receiver, [&](Component& c) {
+            if (event != kContinue || c.HearsTriggerContinue()) (c.*kTriggerEvents[event])(other);
+        });
         return;
     }
     Collision collision{&other, &other.GetSceneObject(), point, normal};

@@ -76,7 +76,8 @@ void TriggerSphereBox::processCollision(const btCollisionObjectWrapper* first, c
 btCollisionAlgorithm* TriggerSphereBox::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                                              const btCollisionObjectWrapper* first,
                                                                              const btCollisionObjectWrapper* second) {
-    if (!IsTriggerPair(*first->getCollisionObject(), *second->getCollisionObject()))
+    // A compound's child pair shares the compound's manifold: Bullet's own algorithm keeps to that.
+    if (info.m_manifold || !IsTriggerPair(*first->getCollisionObject(), *second->getCollisionObject()))
         return solid.CreateCollisionAlgorithm(info, first, second);
     const bool sphereSecond = first->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE;
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerSphereBox));

@@ -24,7 +24,7 @@ public:
         if (manifold_) manifolds.push_back(manifold_);
     }
 
-    // Makes this algorithm for trigger pairs and hands solid pairs to `solid`.
+    // Makes this algorithm for trigger pairs of their own and hands the rest to `solid`.
     struct CreateFunc final : btCollisionAlgorithmCreateFunc {
         explicit CreateFunc(btCollisionAlgorithmCreateFunc& solidPairs) : solid(solidPairs) {}
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
