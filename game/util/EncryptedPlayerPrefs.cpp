@@ -139,8 +139,17 @@ private:
 };
 
 EncryptedPlayerPrefs::Enc::Rijndael& EncryptedPlayerPrefs::Enc::rijndael() {
-    static Rijndael cipher;
-    return cipher;
+    // Keyed again only when other settings are installed, as a test process does between cases.
+    static std::optional<Rijndael> cipher;
+    static std::optional<PrefsSettings> keyedWith;
+    const PrefsSettings* settings = SettingsForCipher();
+    const bool sameSettings = keyedWith && settings && keyedWith->passphrase == settings->passphrase &&
+                              keyedWith->salt == settings->salt;
+    if (!cipher || !sameSettings) {
+        cipher.emplace();
+        keyedWith = settings ? std::optional<PrefsSettings>(*settings) : std::nullopt;
+    }
+    return *cipher;
 }
 
 bool EncryptedPlayerPrefs::Enc::GenerateKeyFromPassword(int keySize, std::vector<unsigned char>& key, int blockSize,

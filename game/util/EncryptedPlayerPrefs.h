@@ -23,12 +23,12 @@ public:
         // False when no valid settings can be had.
         static bool GenerateKeyFromPassword(int keySize, std::vector<unsigned char>& key, int blockSize,
                                             std::vector<unsigned char>& iv);
-        // How often the key has been derived in this process: once, after the first use.
+        // How often the key has been derived in this process: once for each settings installed.
         static int KeyDerivationCount();
 
     private:
         class Rijndael;
-        // Keyed on first use and never changed afterwards.
+        // Keyed on first use and again only when other settings are installed.
         static Rijndael& rijndael();
     };
 

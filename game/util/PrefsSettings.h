@@ -37,8 +37,7 @@ struct PrefsSettings {
     // nullopt when the source fails.
     static std::optional<std::string> RandomValue();
 
-    // The settings the preference store keys itself with on first use. Installing
-    // after that first use changes nothing for the running process.
+    // The settings the preference store keys itself with; installing others keys it anew.
     static void Install(PrefsSettings settings);
     static const PrefsSettings* Installed();
 };

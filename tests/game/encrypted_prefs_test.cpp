@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "game/util/PrefsSettings.h"
 #include "tests/KilledProcess.h"
 #include "tests/game/encrypted_prefs_test_settings.h"
 
@@ -89,12 +90,25 @@ TEST_F(EncryptedPrefsTest, StoredEntryDecryptsWithPlainOpenSsl) {
     EXPECT_FALSE(Store().HasKey("PLAY_COUNT"));
 }
 
-TEST_F(EncryptedPrefsTest, KeyIsDerivedOncePerProcess) {
+TEST_F(EncryptedPrefsTest, KeyIsDerivedOnceForItsSettings) {
+    EncryptedPlayerPrefs::LoadInt("LEVEL_COUNT", 1);
+    const int derived = Enc::KeyDerivationCount();
     for (int i = 0; i < 5; ++i) {
         EncryptedPlayerPrefs::SaveInt("LEVEL_COUNT", i);
         EncryptedPlayerPrefs::LoadInt("LEVEL_COUNT", 1);
     }
-    EXPECT_EQ(Enc::KeyDerivationCount(), 1);
+    EXPECT_EQ(Enc::KeyDerivationCount(), derived);
+}
+
+TEST_F(EncryptedPrefsTest, OtherInstalledSettingsKeyTheStoreAnew) {
+    EncryptedPlayerPrefs::SaveString("PLAY_COUNT", "7");
+    const std::string other = "OtherPassPhrase0001x";
+    Vantrel::Util::PrefsSettings::Install({other, TestPrefsSettings::SALT});
+    EncryptedPlayerPrefs::SaveString("PLAY_COUNT", "8");
+    const std::string entry = Store().GetString(TestPrefsSettings::Encrypt("PLAY_COUNT", other));
+    Vantrel::Util::PrefsSettings::Install({TestPrefsSettings::PASSPHRASE, TestPrefsSettings::SALT});
+    EXPECT_EQ(entry, TestPrefsSettings::Encrypt("8", other));
+    EXPECT_EQ(EncryptedPlayerPrefs::LoadString("PLAY_COUNT", ""), "7");
 }
 
 TEST_F(EncryptedPrefsTest, SaveIntAndSaveBoolWriteTheTextForms) {
