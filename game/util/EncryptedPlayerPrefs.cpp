@@ -143,8 +143,8 @@ EncryptedPlayerPrefs::Enc::Rijndael& EncryptedPlayerPrefs::Enc::rijndael() {
     static std::optional<Rijndael> cipher;
     static std::optional<PrefsSettings> keyedWith;
     const PrefsSettings* settings = SettingsForCipher();
-    const bool sameSettings = keyedWith && settings && keyedWith->passphrase == settings->passphrase &&
-                              keyedWith->salt == settings->salt;
+    const bool sameSettings =
+        keyedWith && settings && keyedWith->passphrase == settings->passphrase && keyedWith->salt == settings->salt;
     if (!cipher || !sameSettings) {
         cipher.emplace();
         keyedWith = settings ? std::optional<PrefsSettings>(*settings) : std::nullopt;
