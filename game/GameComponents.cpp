@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/controller/AutoRotate.h"
+#include "game/controller/BlockHeat.h"
 #include "game/controller/CalculateGateController.h"
 #include "game/controller/ChainSawController.h"
 #include "game/controller/CoinController.h"
@@ -47,6 +48,7 @@
 #include "game/manager/BallManager.h"
 #include "game/manager/BlockManager.h"
 #include "game/manager/BlockRowManager.h"
+#include "game/manager/CountdownClock.h"
 #include "game/manager/TimeManager.h"
 #include "game/ui/Showroom.h"
 #include "game/util/ObjectPool.h"
@@ -61,6 +63,7 @@ void RegisterGameComponents() {
 
     // controller/
     registry.Register<AutoRotate>("AutoRotate");
+    registry.Register<Controller::BlockHeat>("BlockHeat");
     registry.Register<Controller::CalculateGateController>("CalculateGateController");
     registry.Register<Controller::ChainSawController>("ChainSawController");
     registry.Register<CoinController>("CoinController");
@@ -89,6 +92,7 @@ void RegisterGameComponents() {
     registry.Register<Manager::BallManager>("BallManager");
     registry.Register<Manager::BlockManager>("BlockManager");
     registry.Register<Manager::BlockRowManager>("BlockRowManager");
+    registry.Register<Manager::CountdownClock>("CountdownClock");
     registry.Register<Manager::TimeManager>("TimeManager");
     registry.Register<Showroom>("Showroom");
     registry.Register<Util::ObjectPool>("ObjectPool");

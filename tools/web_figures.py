@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Figures of the browser build (after scripts/web): each file's size plain and as served
 (Brotli, else gzip), the time to the first frame in headless Chromium from localhost (median
-of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker), and the
+of 5 cold loads, each in a fresh browser profile: nothing cached, no offline worker; opened as
+the browser starts, and again once its GPU process is up, as in a browser already in use), the
 game's work per frame during an autoplay run's frames 50-399, the frames
-`gatefall --screenshot --frames 400 --autoplay` measures natively.
+`gatefall --screenshot --frames 400 --autoplay` measures natively, and the longest wait between
+frames after the first touch, which opens the sound.
 
     python3 tools/web_figures.py [BUILD_WEB_DIR]
 """
@@ -39,9 +41,14 @@ def sizes(site):
     print(f"{'the whole game':26} {total / 1e6:7.3f} MB  served {packed / 1e6:6.3f} MB")
 
 
-def first_frame(url):
+def first_frame(url, gpu_running=False):
+    """A cold load: a fresh browser profile. With `gpu_running` the browser has first drawn with
+    WebGL on a blank page, so its GPU process is up, as in a browser a player already uses;
+    otherwise the page is opened the moment the browser has started."""
     browser = devtools.Browser(width=540, height=960)
     try:
+        if gpu_running:
+            browser.evaluate("!!document.createElement('canvas').getContext('webgl2')")
         browser.navigate(url)
         return browser.wait_for(FIRST_FRAME, 120)
     finally:
@@ -61,16 +68,38 @@ def run_frames(url):
         browser.close()
 
 
+def first_touch(url):
+    """The longest wait between frames in the second around the first touch, which opens the sound."""
+    browser = devtools.Browser(width=540, height=960)
+    try:
+        browser.navigate(url)
+        browser.wait_for(FIRST_FRAME, 120)
+        browser.pump(2.0)
+        before = browser.evaluate("Module.gatefallFrames.intervalMs.length")
+        browser.touch("touchStart", 270, 430)
+        browser.pump(0.1)
+        browser.touch("touchEnd", 270, 430)
+        browser.pump(1.0)
+        after = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({before})")
+        calm = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({max(0, before - 30)}, {before})")
+        print(f"first touch     {max(after):7.0f} ms the longest wait between frames in the second after it "
+              f"({max(calm):.0f} ms in the half second before)")
+    finally:
+        browser.close()
+
+
 def main():
     site = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-web")
     sizes(site)
     server = devtools.serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/gatefall.html"
     try:
-        loads = [first_frame(url) for _ in range(COLD_LOADS)]
-        print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened (median of "
-              f"{COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
+        for gpu_running, when in ((False, "as the browser starts"), (True, "with the GPU process up")):
+            loads = [first_frame(url, gpu_running) for _ in range(COLD_LOADS)]
+            print(f"first frame     {statistics.median(loads):7.0f} ms after the page was opened {when} (median "
+                  f"of {COLD_LOADS} cold loads: {', '.join(f'{ms:.0f}' for ms in loads)})")
         run_frames(url)
+        first_touch(url)
     finally:
         server.shutdown()
 

@@ -31,10 +31,10 @@ std::int64_t CrowdByLooks(const Vantrel::Controller::CalculateGateController& ga
 // The crowd after passing the row at world x. Near the edge of a gate the player touches
 // that gate or its neighbour, so the worse of them counts; between gates the crowd stays. Once
 // the player has taken a gate of the row, the others of that row would only be a second helping.
+bool InRow(const CourseGate& gate, float rowTop) { return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT; }
+
 std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_t crowd, Skill skill) {
-    auto inRow = [rowTop](const CourseGate& gate) {
-        return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT;
-    };
+    auto inRow = [rowTop](const CourseGate& gate) { return InRow(gate, rowTop); };
     const bool taken = std::any_of(course.gates.begin(), course.gates.end(),
                                    [&](const CourseGate& gate) { return inRow(gate) && gate.passed; });
     std::optional<std::int64_t> worst;
@@ -73,6 +73,14 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
     };
     auto belowPlayer = [&](const CourseSpan& span) { return span.bottom < player.y + PLAYER_RADIUS; };
     const float exposed = std::min<float>(static_cast<float>(player.crowd), EXPOSED_HUMANS);
+    // What counts wherever the player goes, picked out once instead of for every position tried.
+    CourseMap ahead;
+    for (const CourseGate& gate : course.gates)
+        if (row && InRow(gate, *row)) ahead.gates.push_back(gate);
+    for (const CourseHazard& hazard : course.hazards)
+        if (beforeRow(hazard.span)) ahead.hazards.push_back(hazard);
+    for (const CourseSpan& coin : course.coins)
+        if (beforeRow(coin) && belowPlayer(coin)) ahead.coins.push_back(coin);
 
     using Score = std::tuple<bool, std::int64_t, int, float>;
     std::optional<Score> best;
@@ -81,8 +89,7 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
         const float x = local + player.offsetX;
         bool playerSafe = true;
         float losses = 0.0f;
-        for (const CourseHazard& hazard : course.hazards) {
-            if (!beforeRow(hazard.span)) continue;
+        for (const CourseHazard& hazard : ahead.hazards) {
             if (hazard.stopsPlayer && belowPlayer(hazard.span) && hazard.span.DistanceX(x) < PLAYER_RADIUS + CLEARANCE)
                 playerSafe = false;
             if (!hazard.killsHumans) continue;
@@ -94,11 +101,11 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
                 losses += exposed;
         }
         int coins = 0;
-        for (const CourseSpan& coin : course.coins)
-            if (beforeRow(coin) && belowPlayer(coin) && coin.DistanceX(x) < PLAYER_RADIUS) ++coins;
+        for (const CourseSpan& coin : ahead.coins)
+            if (coin.DistanceX(x) < PLAYER_RADIUS) ++coins;
         // The gate ahead works on the humans that are left.
         const auto survivors = std::max<std::int64_t>(player.crowd - std::lround(losses), 0);
-        const std::int64_t crowd = row ? CrowdAt(course, *row, x, survivors, skill) : survivors;
+        const std::int64_t crowd = row ? CrowdAt(ahead, *row, x, survivors, skill) : survivors;
         const Score score{playerSafe, crowd, coins, -std::abs(x - player.x)};
         if (!best || score > *best) {
             best = score;

@@ -47,9 +47,12 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-std::uint64_t Transform::LastMovedInHierarchy() const {
-    std::uint64_t latest = lastMoved_;
-    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->lastMoved_);
+Transform::Changes Transform::LastChangesInHierarchy() const {
+    Changes latest{lastMoved_, lastScaled_};
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        latest.moved = std::max(latest.moved, t->lastMoved_);
+        latest.scaled = std::max(latest.scaled, t->lastScaled_);
+    }
     return latest;
 }
 
@@ -88,6 +91,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         ApplyWorldPose(worldPosition, worldRotation);
     }
     MarkMoved();
+    lastScaled_ = lastMoved_;  // the scale in the world may be another under the new parent
     owner_.OnParentChanged();
 }
 
@@ -122,6 +126,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     if (scale == localScale_) return;
     localScale_ = scale;
     MarkMoved();
+    lastScaled_ = lastMoved_;
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
@@ -130,10 +135,12 @@ void Transform::CopyLocalPlacement(const Transform& from) {
     if (from.localPosition_ == localPosition_ && from.localRotation_ == localRotation_ &&
         from.localScale_ == localScale_)
         return;
+    const bool scaled = from.localScale_ != localScale_;
     localPosition_ = from.localPosition_;
     localRotation_ = from.localRotation_;  // normalized when it was set
     localScale_ = from.localScale_;
     MarkMoved();
+    if (scaled) lastScaled_ = lastMoved_;
 }
 
 glm::vec3 Transform::GetPosition() const {

@@ -71,8 +71,13 @@ public:
     // Grows whenever code moves this transform (a setter given the value it holds moves
     // nothing); physics compares it with what it last saw.
     std::uint64_t LastMoved() const { return lastMoved_; }
-    // The latest move of this transform or any ancestor.
-    std::uint64_t LastMovedInHierarchy() const;
+    // The latest move, and the latest change of scale or of parent (a move too), of this
+    // transform or any ancestor: physics looks at a shape's scale only after the second.
+    struct Changes {
+        std::uint64_t moved = 0;
+        std::uint64_t scaled = 0;
+    };
+    Changes LastChangesInHierarchy() const;
     static std::uint64_t MoveCounter();
 
 private:
@@ -91,6 +96,7 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     std::uint64_t lastMoved_ = 0;
+    std::uint64_t lastScaled_ = 0;
 };
 
 // Euler angles in degrees (z, then x, then y) to a rotation, and back in [0, 360).

@@ -40,10 +40,12 @@ void Collider::RecordBuilt() {
 
 void Collider::PrepareStatic(std::uint64_t moveCounter) {
     const Transform& own = GetTransform();
-    const bool moved = own.LastMovedInHierarchy() > syncedMove_;
+    const Transform::Changes changes = own.LastChangesInHierarchy();
+    const bool moved = changes.moved > syncedMove_;
+    const bool scaled = changes.scaled > syncedMove_;
     syncedMove_ = moveCounter;
     const int layer = PhysicsWorld::LayerOf(GetSceneObject(), false);
-    if (static_ && !ShapeChanged(moved) && layer == static_->layer) {
+    if (static_ && !ShapeChanged(scaled) && layer == static_->layer) {
         if (moved) physics_->dynamics_->MoveStatic(*static_->object, WorldPose(own) * static_->offset);
         return;
     }

@@ -20,8 +20,9 @@ constexpr int kInsertsPerBalance = 256;
 // trying every pair, which costs more than the chain it replaces.
 constexpr int kSplitDownTo = 4;
 // A moving box lists the static leaves this many of its moves ahead (a falling human's 0.45 units
-// a step), and a jump longer than kLongestMove (code placing it) reaches no further than that.
-constexpr btScalar kMovesAhead = 6;
+// a step), and a jump longer than kLongestMove (code placing it) reaches no further than that. A
+// course has few statics in a stretch that long, so a long reach lists seldom and walks a short list.
+constexpr btScalar kMovesAhead = 30;
 constexpr btScalar kLongestMove = 1;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
@@ -63,7 +64,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     }
     NoteOccupancy(proxy->tree);
     if (IsStaticTree(proxy->tree)) {
-        ++staticsVersion_;
+        NoteStaticChange(proxy->tree);
     } else {
         proxy->listerIndex = listers_.size();
         listers_.push_back(proxy);
@@ -77,7 +78,7 @@ void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispat
     trees_[proxy->tree].remove(proxy->leaf);
     NoteOccupancy(proxy->tree);
     if (IsStaticTree(proxy->tree)) {
-        ++staticsVersion_;
+        NoteStaticChange(proxy->tree);
     } else {
         listers_[proxy->listerIndex] = listers_.back();
         listers_[proxy->listerIndex]->listerIndex = proxy->listerIndex;
@@ -142,8 +143,7 @@ void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
     LeafVisitor pairUp([this, &proxy](btBroadphaseProxy* other) {
         if (other != &proxy) pairs_.addOverlappingPair(&proxy, other);
     });
-    const bool listed = proxy.staticsVersion == staticsVersion_ && proxy.reach.Contain(box);
-    if (!IsStaticTree(proxy.tree) && !listed) ListNearStatics(proxy, move);
+    if (!IsStaticTree(proxy.tree) && !StillListed(proxy, box)) ListNearStatics(proxy, move);
     // Tree by tree in the order of the full search; the listed leaves keep its order.
     std::size_t next = 0;
     ForEachBit(occupied_, [&](int tree) {
@@ -160,11 +160,25 @@ void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
     });
 }
 
+bool LayerBroadphase::StillListed(const Proxy& proxy, const btDbvtVolume& box) const {
+    if (proxy.listedAt == 0 || !proxy.reach.Contain(box)) return false;
+    bool unchanged = true;
+    ForEachBit(proxy.staticTrees & changedStaticTrees_,
+               [&](int tree) { unchanged = unchanged && staticTreeChanged_[tree] <= proxy.listedAt; });
+    return unchanged;
+}
+
+void LayerBroadphase::NoteStaticChange(int tree) {
+    staticTreeChanged_[tree] = ++staticsClock_;
+    changedStaticTrees_ |= std::uint64_t{1} << tree;
+}
+
 void LayerBroadphase::Unlist(const btDbvtNode& moved) {
-    // A swinging hazard moves every step: only the lists whose reach it now enters start again.
+    // A swinging hazard moves every step: only the lists that may hold it and whose reach it now
+    // enters start again.
+    const std::uint64_t bit = std::uint64_t{1} << static_cast<const Proxy*>(moved.data)->tree;
     for (Proxy* lister : listers_)
-        if (lister->staticsVersion == staticsVersion_ && Intersect(lister->reach, moved.volume))
-            lister->staticsVersion = 0;
+        if ((lister->staticTrees & bit) && Intersect(lister->reach, moved.volume)) lister->listedAt = 0;
 }
 
 void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
@@ -174,7 +188,10 @@ void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
     proxy.reach = proxy.leaf->volume;
     proxy.reach.Expand(btVector3(kMargin, kMargin, kMargin));
     proxy.reach.SignedExpand(ahead);
-    proxy.staticsVersion = staticsVersion_;
+    proxy.listedAt = staticsClock_;
+    proxy.staticTrees = 0;
+    for (int tree = 1; tree < kTreeCount; tree += 2)
+        if (MayTouch(proxy, tree)) proxy.staticTrees |= std::uint64_t{1} << tree;
     proxy.nearStatics.clear();
     LeafVisitor list(
         [&proxy](btBroadphaseProxy* other) { proxy.nearStatics.push_back(static_cast<Proxy*>(other)->leaf); });

@@ -20,7 +20,8 @@ class LayerFilter;
 // that moved is tightened again, so a crowd falling as one costs no tree rebuild per member.
 // A moving box looks for static partners among the static leaves near the way it goes, listed
 // once for a reach a few moves long instead of searched from the root every step (a static leaf
-// that moves into a reach, or any that comes or goes, has the list made again); the pairs it
+// that moves into a reach, or any that comes or goes in a tree the box may touch, has the list
+// made again); the pairs it
 // makes, and their order, are those of the full search.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
@@ -51,11 +52,12 @@ private:
         btDbvtNode* leaf = nullptr;
         int tree = 0;
         // The static leaves inside `reach`, as the full search visits them, while the static
-        // trees are as they were at `staticsVersion`.
+        // trees it may touch are as they were at `listedAt` (0: listed again at the next move).
         std::vector<const btDbvtNode*> nearStatics;
         btDbvtVolume reach;
-        std::uint64_t staticsVersion = 0;
-        std::size_t listerIndex = 0;  // a moving proxy's place in listers_
+        std::uint64_t listedAt = 0;
+        std::uint64_t staticTrees = 0;  // a bit for each static tree it may touch
+        std::size_t listerIndex = 0;    // a moving proxy's place in listers_
     };
     static constexpr int kTreeCount = 64;  // two per layer
 
@@ -67,6 +69,10 @@ private:
     // A static leaf moved: the lists whose reach it enters are listed again.
     void Unlist(const btDbvtNode& moved);
     bool MayTouch(const Proxy& proxy, int tree) const;
+    // Whether the proxy's list still holds every static leaf it may touch inside `box`.
+    bool StillListed(const Proxy& proxy, const btDbvtVolume& box) const;
+    // A static tree gained or lost a leaf: the lists of the proxies that may touch it start again.
+    void NoteStaticChange(int tree);
     void NoteOccupancy(int tree);
     // The ancestors of `leaf` grow until they hold its box.
     static void Enclose(const btDbvtNode& leaf);
@@ -82,10 +88,14 @@ private:
     std::array<int, kTreeCount> insertsSinceBalance_{};
     std::vector<btDbvtNode*> walk_;  // scratch of Tighten
     int nextId_ = 0;
-    // Grows when a static leaf comes or goes (the tree changes shape): every list starts again.
-    std::uint64_t staticsVersion_ = 1;
-    std::vector<Proxy*> listers_;  // the moving proxies, which keep lists
-    bool pairsMayEnd_ = false;     // a box grew or moved since the stale pairs were last dropped
+    // Grows when a static leaf comes or goes (its tree changes shape); each static tree keeps the
+    // time of its last change, so a human's sphere left behind at death, on a layer the crowd
+    // does not touch, lists no one again.
+    std::uint64_t staticsClock_ = 1;
+    std::array<std::uint64_t, kTreeCount> staticTreeChanged_{};
+    std::uint64_t changedStaticTrees_ = 0;  // a bit for each static tree that ever changed
+    std::vector<Proxy*> listers_;           // the moving proxies, which keep lists
+    bool pairsMayEnd_ = false;              // a box grew or moved since the stale pairs were last dropped
 };
 
 }  // namespace engine

@@ -46,6 +46,22 @@ std::uint64_t LastMovedBelow(const Transform& from, const Transform& stop) {
     return latest;
 }
 
+// Bullet's exponential map of a spin over a step (btTransformUtil::integrateTransform), from the
+// rotation itself instead of one read back out of a matrix.
+btQuaternion IntegratedRotation(const btQuaternion& rotation, const btVector3& spin, btScalar dt) {
+    const btScalar angle2 = spin.length2();
+    btScalar angle = angle2 > SIMD_EPSILON ? btSqrt(angle2) : btScalar(0);
+    if (angle * dt > ANGULAR_MOTION_THRESHOLD) angle = ANGULAR_MOTION_THRESHOLD / dt;
+    // Below a thousandth of a radian a second, the Taylor series of the sinc function.
+    const btVector3 axis = angle < btScalar(0.001)
+                               ? spin * (btScalar(0.5) * dt - (dt * dt * dt) * btScalar(0.020833333333) * angle * angle)
+                               : spin * (btSin(btScalar(0.5) * angle * dt) / angle);
+    const btQuaternion turn(axis.x(), axis.y(), axis.z(), btCos(angle * dt * btScalar(0.5)));
+    btQuaternion turned = turn * rotation;
+    turned.safeNormalize();
+    return turned.length2() > SIMD_EPSILON ? turned : rotation;
+}
+
 }  // namespace
 
 PhysicsBody::PhysicsBody() = default;
@@ -104,7 +120,7 @@ void PhysicsBody::LeaveSimulation() {
     arrived_ = false;
 }
 
-bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
+bool PhysicsBody::NeedsRebuild(bool scaled, std::uint64_t lastSync) const {
     if (shapeDirty_ || !sim_) return true;
     if (EffectiveMass() != built_.mass || isKinematic != built_.isKinematic ||
         PhysicsWorld::LayerOf(GetSceneObject(), false) != built_.layer)
@@ -113,7 +129,7 @@ bool PhysicsBody::NeedsRebuild(bool moved, std::uint64_t lastSync) const {
     for (const Collider* c : colliders_) {
         // A collider on an object below the body that code moved sits elsewhere on the body now.
         const bool shifted = &c->GetTransform() != &own && LastMovedBelow(c->GetTransform(), own) > lastSync;
-        if (shifted || c->ShapeChanged(moved)) return true;
+        if (shifted || c->ShapeChanged(scaled)) return true;
     }
     return false;
 }
@@ -180,7 +196,7 @@ std::unique_ptr<btCollisionObject> PhysicsBody::MakeMovedObject() const {
     sim_->inverseInertia = btVector3(inverse(inertia.x()), inverse(inertia.y()), inverse(inertia.z()));
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(sim_->shape.get());
-    object->setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
+    object->setWorldTransform(ShapePose(sim_->rotation));
     // Kinematic to Bullet, which keeps it out of its islands, solver and integration.
     object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object->setActivationState(DISABLE_DEACTIVATION);
@@ -199,8 +215,16 @@ void PhysicsBody::AddRider(Collider& trigger) {
     riders_.push_back(std::move(rider));
 }
 
+btTransform PhysicsBody::ShapePose(btQuaternion& rotation) const {
+    const Transform& own = GetTransform();
+    const glm::quat turned = own.GetRotation();
+    const btTransform shape = btTransform(ToBullet(turned), ToBullet(own.GetPosition())) * sim_->offset;
+    rotation = sim_->centred ? ToBullet(turned) : shape.getRotation();
+    return shape;
+}
+
 void PhysicsBody::PlaceAtTransform() {
-    sim_->object->setWorldTransform(WorldPose(GetTransform()) * sim_->offset);
+    sim_->object->setWorldTransform(ShapePose(sim_->rotation));
     if (!movedByEngine_) static_cast<btRigidBody&>(*sim_->object).updateInertiaTensor();
 }
 
@@ -238,17 +262,21 @@ void PhysicsBody::Integrate(const glm::vec3& gravity, float dt) {
 
 void PhysicsBody::PlanStep(float dt) {
     const btTransform& now = sim_->object->getWorldTransform();
-    btTransformUtil::integrateTransform(now, ToBullet(velocity_), ToBullet(angularVelocity_), dt, sim_->next);
+    sim_->next.setOrigin(now.getOrigin() + ToBullet(velocity_) * dt);
+    sim_->nextRotation = IntegratedRotation(sim_->rotation, ToBullet(angularVelocity_), dt);
+    sim_->next.setRotation(sim_->nextRotation);
     physics_->dynamics_->SetSweptBox(*sim_->object, now, sim_->next);
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
     if (arrived_) {
         sim_->object->setWorldTransform(sim_->next);
+        sim_->rotation = sim_->nextRotation;
         arrived_ = false;
     }
-    const bool moved = GetTransform().LastMovedInHierarchy() > syncedMove_;
-    if (NeedsRebuild(moved, syncedMove_))
+    const Transform::Changes changes = GetTransform().LastChangesInHierarchy();
+    const bool moved = changes.moved > syncedMove_;
+    if (NeedsRebuild(changes.scaled > syncedMove_, syncedMove_))
         Rebuild();
     else if (moved)
         PlaceAtTransform();
@@ -266,7 +294,9 @@ void PhysicsBody::FinishStep() {
     arrived_ = movedByEngine_;
     const btTransform& world = movedByEngine_ ? sim_->next : sim_->object->getWorldTransform();
     const btTransform pose = sim_->centred ? world : world * sim_->offsetInverse;
-    GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    const bool rotationKept = movedByEngine_ && sim_->centred;
+    const btQuaternion rotation = rotationKept ? sim_->nextRotation : pose.getRotation();
+    GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(rotation));
     if (!movedByEngine_) {
         const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
         velocity_ = ToGlm(rigid.getLinearVelocity());

@@ -10,7 +10,9 @@
 #include "engine/scene/Fields.h"
 
 class btCollisionObject;
+class btQuaternion;
 class btRigidBody;
+class btTransform;
 class btVector3;
 
 namespace engine {
@@ -71,13 +73,16 @@ private:
     void PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter);
     // After a step: the pose back to the transform, the velocities back to this component.
     void FinishStep();
-    bool NeedsRebuild(bool moved, std::uint64_t lastSync) const;
+    // `scaled`: the body's object or an ancestor changed scale or parent since `lastSync`.
+    bool NeedsRebuild(bool scaled, std::uint64_t lastSync) const;
     void Rebuild();
     std::unique_ptr<SimObject> MakePart(std::vector<Collider*> colliders);
     btVector3 LocalInertia() const;
     std::unique_ptr<btRigidBody> MakeRigidBody(bool solid) const;
     std::unique_ptr<btCollisionObject> MakeMovedObject() const;
     void AddRider(Collider& trigger);
+    // The pose of the shape's frame at the transform, and its rotation.
+    btTransform ShapePose(btQuaternion& rotation) const;
     void PlaceAtTransform();
     void PlaceRiders();
     void Integrate(const glm::vec3& gravity, float dt);

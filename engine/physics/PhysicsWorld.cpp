@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SimObject.h"
 #include "engine/physics/SimulationWorld.h"
+#include "engine/physics/TriggerSphereBox.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,10 @@ void ForActivatedColliders(const SceneObject& object, const F& f) {
 PhysicsWorld::PhysicsWorld(World& /*world*/)
     : filter_(std::make_unique<LayerFilter>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      sphereBoxPairs_(std::make_unique<TriggerSphereBox::CreateFunc>(
+          *configuration_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE))),
+      boxSpherePairs_(std::make_unique<TriggerSphereBox::CreateFunc>(
+          *configuration_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE))),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<LayerBroadphase>(*filter_)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -53,6 +58,9 @@ PhysicsWorld::PhysicsWorld(World& /*world*/)
     // Gravity and drag are applied by the bodies themselves, exactly.
     dynamics_->setGravity(btVector3(0, 0, 0));
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    // A falling crowd against the course is mostly spheres in and around boxes.
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBoxPairs_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSpherePairs_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {

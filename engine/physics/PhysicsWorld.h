@@ -9,6 +9,7 @@
 #include "engine/physics/ContactTracker.h"
 
 class btDefaultCollisionConfiguration;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
 class btSequentialImpulseConstraintSolver;
 
@@ -73,6 +74,8 @@ private:
 
     std::unique_ptr<LayerFilter> filter_;  // outlives the broadphase that asks it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    // A sphere and a box of which one is a trigger, in either order; they outlive the dispatcher.
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBoxPairs_, boxSpherePairs_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<LayerBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -30,10 +30,13 @@ struct SimObject {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btDiscreteDynamicsWorld* world = nullptr;  // set while the object is in it
-    // Of a body that the engine moves itself: its inverse inertia in its own space, and the
-    // pose that the step under way takes it to.
+    // Of a body that the engine moves itself: its inverse inertia in its own space, the rotation
+    // of its object's pose (kept, so a step need not read it back out of the matrix), and the
+    // pose that the step under way takes it to, with its rotation.
     btVector3 inverseInertia{0, 0, 0};
+    btQuaternion rotation = btQuaternion::getIdentity();
     btTransform next = btTransform::getIdentity();
+    btQuaternion nextRotation = btQuaternion::getIdentity();
 
     SimObject() = default;
     SimObject(const SimObject&) = delete;

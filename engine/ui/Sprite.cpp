@@ -146,6 +146,13 @@ SpriteRef Sprite::Find(std::string_view path, std::string_view name) {
 
 void Sprite::ClearCache() { Cache().clear(); }
 
+std::vector<std::filesystem::path> Sprite::LoadedFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& [image, entry] : Cache())
+        if (!entry.whole->IsEmpty()) files.push_back(entry.whole->file);
+    return files;
+}
+
 bool FieldCodec<SpriteRef>::Read(const Json& j, SpriteRef& out, LoadContext&, std::string& expected) {
     expected = "the path of an image asset (\"Images/x\" or \"Images/sheet#part\"), or null";
     if (j.is_null()) {

@@ -42,6 +42,8 @@ struct Sprite {
     static SpriteRef Find(std::string_view path, std::string_view name);
     // Forgets every cached sprite (tests that swap the assets folder, reloads).
     static void ClearCache();
+    // The image file of every sprite loaded so far, each once: what the scenes at hand draw from.
+    static std::vector<std::filesystem::path> LoadedFiles();
 };
 
 // In files a sprite is its reference string, or null for none.

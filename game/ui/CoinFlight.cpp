@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/ProfileAccess.h"
 
 namespace Vantrel::UI {
 
@@ -20,19 +22,46 @@ int CoinFlight::CoinsFor(std::int64_t amount) {
 }
 
 void CoinFlight::OnStart() {
-    const int coins = CoinsFor(expected);
+    const std::int64_t amount = expected;
+    const int coins = CoinsFor(amount);
     expected = 0;
-    if (coins > 0 && target) StartSequence(Fly(coins));
+    if (coins <= 0 || !target) return;
+    // Subscribed after the home screen's own label update, so a change of the money while
+    // coins are in the air (a purchase) still shows without the coins not yet landed.
+    if (Model::Player* player = CurrentPlayer(*this)) {
+        inFlight = amount;
+        player->ObservableMoney->Subscribe([this](std::int64_t) { ShowMoney(); }).AddTo(*this);
+    }
+    StartSequence(Fly(coins, amount));
 }
 
-engine::Sequence CoinFlight::Fly(int coins) {
+void CoinFlight::OnDeactivate() {
+    if (inFlight == 0) return;
+    inFlight = 0;
+    ShowMoney();
+}
+
+std::int64_t CoinFlight::ShownMoney() const {
+    const Model::Player* player = CurrentPlayer(*this);
+    if (!player) return 0;
+    return std::max<std::int64_t>(player->Money() - inFlight, 0);
+}
+
+void CoinFlight::ShowMoney() {
+    if (counter) counter->text = NumberFormat::Grouped(ShownMoney());
+}
+
+engine::Sequence CoinFlight::Fly(int coins, std::int64_t amount) {
+    // Equal shares, the remainder spread over the first coins, so the shares add up exactly.
+    const std::int64_t share = amount / coins;
+    const std::int64_t remainder = amount % coins;
     for (int i = 0; i < coins; ++i) {
-        StartSequence(LaunchCoin());
+        StartSequence(LaunchCoin(share + (i < remainder ? 1 : 0)));
         co_await engine::Seconds(STAGGER);
     }
 }
 
-engine::Sequence CoinFlight::LaunchCoin() {
+engine::Sequence CoinFlight::LaunchCoin(std::int64_t share) {
     engine::SceneObject& coin = engine::World::Current().CreateObject("FlyingCoin", &target->GetTransform());
     auto& rect = coin.AddComponent<engine::UiRect>();
     rect.sizeDelta = glm::vec2(COIN_SIZE);
@@ -52,6 +81,10 @@ engine::Sequence CoinFlight::LaunchCoin() {
     engine::Tween::Scale(t, glm::vec3(0.8f), FLIGHT_TIME).BindTo(coin);
     co_await engine::Seconds(FLIGHT_TIME);
     engine::Destroy(&coin);
+    if (inFlight > 0) {
+        inFlight -= share;
+        ShowMoney();
+    }
     if (!target) co_return;
     engine::Transform& counter = target->GetTransform();
     counter.SetLocalScale(glm::vec3(BUMP));

@@ -5,11 +5,14 @@
 #include "engine/core/Sequence.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextGraphic.h"
 
 namespace Vantrel::UI {
 
 // The coins of a collected reward fly from the middle of the home screen into the money
-// counter, one after another, and the counter bumps as each arrives. Sits on the counter.
+// counter, one after another; the counter bumps as each arrives and counts up by its share,
+// so it reaches the money just as the last coin lands. Sits on the counter. Only the shown
+// number waits for the coins: the profile already holds the reward.
 class CoinFlight : public engine::Component {
 public:
     static constexpr int MIN_COINS = 4;
@@ -20,6 +23,7 @@ public:
     static constexpr float BUMP = 1.12f;
 
     engine::Ref<engine::SceneObject> target;  // the counter's coin icon, where the coins land
+    engine::Ref<engine::Text> counter;        // the money label that counts up
     engine::SpriteRef coinSprite;
 
     // A reward of `amount` was paid: the next home screen shows its coins arriving.
@@ -29,15 +33,22 @@ public:
 
     static void Fields(engine::FieldList<CoinFlight>& f) {
         f.Add("target", &CoinFlight::target);
+        f.Add("counter", &CoinFlight::counter);
         f.Add("coinSprite", &CoinFlight::coinSprite);
     }
 
 private:
+    // What the counter shows: the money less the part of the reward still in the air.
+    std::int64_t ShownMoney() const;
     void OnStart() override;
-    engine::Sequence Fly(int coins);
-    engine::Sequence LaunchCoin();
+    // Coins cut short by the screen going away count at once.
+    void OnDeactivate() override;
+    void ShowMoney();
+    engine::Sequence Fly(int coins, std::int64_t amount);
+    engine::Sequence LaunchCoin(std::int64_t share);
 
     static inline std::int64_t expected = 0;
+    std::int64_t inFlight = 0;
 };
 
 }  // namespace Vantrel::UI

@@ -264,6 +264,15 @@ TEST_F(PhysicsTest, ColliderChangesTakeEffectInTheNextStep) {
          [](SceneObject& coin) {
              coin.GetComponent<SphereCollider>()->center = {-2, 0, 0};
          }},
+        {"the holder's scale",
+         [](SceneObject& coin) { coin.GetTransform().GetParent()->SetLocalScale(glm::vec3(4.0f)); }},
+        {"a new, larger holder",
+         [](SceneObject& coin) {
+             SceneObject& larger = coin.GetWorld().CreateObject("Larger");
+             larger.GetTransform().SetPosition({2, 0, 0});
+             larger.GetTransform().SetLocalScale(glm::vec3(4.0f));
+             coin.GetTransform().SetParent(&larger.GetTransform(), false);
+         }},
     };
     for (const Change& change : changes) {
         World fresh;
@@ -271,8 +280,9 @@ TEST_F(PhysicsTest, ColliderChangesTakeEffectInTheNextStep) {
         ball.AddComponent<PhysicsBody>().useGravity = false;
         ball.AddComponent<SphereCollider>();
         auto& log = ball.AddComponent<ContactLog>();
-        SceneObject& coin = fresh.CreateObject("Coin");
-        coin.GetTransform().SetPosition({2, 0, 0});
+        SceneObject& holder = fresh.CreateObject("Holder");
+        holder.GetTransform().SetPosition({2, 0, 0});
+        SceneObject& coin = fresh.CreateObject("Coin", &holder.GetTransform());
         coin.AddComponent<SphereCollider>().isTrigger = true;
         fresh.Frame(kStep);
         ASSERT_TRUE(log.events.empty()) << change.what;

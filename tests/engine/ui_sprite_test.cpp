@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "tests/engine/ui_temp_assets.h"
@@ -118,6 +120,15 @@ TEST_F(UiSprite, AMalformedSheetIsReportedAndHasNoParts) {
     EXPECT_TRUE(Sprite::LoadAll("Images/bad").empty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+}
+
+TEST_F(UiSpriteSheet, LoadedFilesNameEachImageOnceAndLeaveOutMissingOnes) {
+    Write("Images/tap.png", PngHeader(16, 16));
+    for (const char* reference : {"Images/icons#star", "Images/icons#coin", "Images/tap", "Images/vivelation_on"})
+        Sprite::Load(reference);
+    std::vector<std::filesystem::path> files = Sprite::LoadedFiles();
+    std::ranges::sort(files);
+    EXPECT_EQ(files, (std::vector<std::filesystem::path>{folder / "Images/icons.png", folder / "Images/tap.png"}));
 }
 
 }  // namespace

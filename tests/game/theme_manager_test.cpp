@@ -8,6 +8,7 @@
 #include "engine/scene/Material.h"
 #include "engine/scene/ShaftWalls.h"
 #include "game/GameComponents.h"
+#include "game/controller/BlockHeat.h"
 #include "game/manager/ThemeManager.h"
 #include "game/manager/ThemeTable.h"
 #include "tests/game/GameFixture.h"
@@ -74,14 +75,16 @@ protected:
 };
 
 // The shipped table: every band dresses the shaft and the course anew, and keeps a good gate
-// apart from a bad one and the crowd apart from the wall behind it.
-TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesAndCrowdApart) {
+// apart from a bad one, the crowd apart from the wall behind it, the coins apart from both, and
+// a block apart from the shaft however hot it is.
+TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesCrowdCoinsAndBlocksApart) {
     auto& object = world->CreateObject("Themes");
     auto& themes = object.AddComponent<Vantrel::Manager::ThemeManager>();
     auto& backdrop = object.AddComponent<engine::Backdrop>();
     auto& walls = object.AddComponent<engine::ShaftWalls>();
     themes.backdrop = &backdrop;
     themes.shaftWalls = &walls;
+    const auto& heat = object.AddComponent<Vantrel::Controller::BlockHeat>();
     auto distance = [](glm::vec4 a, glm::vec4 b) { return glm::length(glm::vec3(a) - glm::vec3(b)); };
     std::vector<std::string> names;
     std::vector<glm::vec4> backdrops;
@@ -98,6 +101,12 @@ TEST_F(ThemeManagerTest, EveryBandDressesTheShaftAndKeepsGatesAndCrowdApart) {
         EXPECT_GT(distance(crowd, backdrop.color), 0.5f);
         EXPECT_GT(distance(crowd, walls.color), 0.4f);
         EXPECT_GT(distance(engine::Material::Load("Material/Hazard")->color, backdrop.color), 0.3f);
+        const glm::vec4 coin = engine::Material::Load("Material/Coin")->color;
+        EXPECT_GT(distance(coin, crowd), 0.5f);
+        EXPECT_GT(distance(coin, backdrop.color), 0.4f);
+        // A block stands apart from the shaft cold, as an ember and red-hot.
+        for (const glm::vec4 block : {engine::Material::Load("Material/Block")->color, heat.emberColor, heat.hotColor})
+            EXPECT_GT(distance(block, backdrop.color), 0.3f);
     }
     for (std::size_t i = 1; i < names.size(); ++i) {
         EXPECT_NE(names[i], names[i - 1]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/SceneLoading.h"
 #include "engine/ui/TextGraphic.h"
 #include "game/GameComponents.h"
+#include "game/controller/BlockHeat.h"
+#include "game/manager/BlockManager.h"
 #include "game/manager/BlockRowManager.h"
 #include "game/manager/TimeManager.h"
 #include "game/ui/Showroom.h"
@@ -58,6 +61,34 @@ TEST_F(TrackScenesTest, TheTrackSceneBuildsTwoSectionsAndShowsTheFullTime) {
     countdown->Cowntdown(9.5f);
     EXPECT_TRUE(countdown->backgroundCountdown->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(countdown->textCountdown->text, "9");
+}
+
+TEST_F(TrackScenesTest, TheBlockTrackLaysItsGridAndItsBlocksHeatAsTheCountdownEnds) {
+    ASSERT_TRUE(engine::LoadSceneNow(*world, "BlockTrack"));
+    Frames(2);
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"FloorManager: no DialogManager in the scene; the home screen stays closed"});
+    BlockRowManager* rows = BlockRowManager::Instance();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->BlockRows().size(), rows->hpGrid.size());
+    std::vector<Vantrel::Controller::BlockHeat*> blocks;
+    for (std::size_t r = 0; r < rows->BlockRows().size(); ++r) {
+        const engine::TransformList children = rows->BlockRows()[r]->GetTransform().GetChildren();
+        ASSERT_EQ(children.size(), rows->hpGrid[r].size());
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            engine::SceneObject& block = children[c]->GetSceneObject();
+            EXPECT_EQ(block.IsActiveSelf(), rows->hpGrid[r][c] != 0) << r << " " << c;
+            if (!block.IsActiveSelf()) continue;
+            EXPECT_EQ(block.GetComponent<Vantrel::Manager::BlockManager>()->BlockHp(), rows->hpGrid[r][c]);
+            blocks.push_back(block.GetComponent<Vantrel::Controller::BlockHeat>());
+            ASSERT_NE(blocks.back(), nullptr) << r << " " << c;
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(blocks, [](const auto* block) { return block->Heat() == 0.0f; }));
+    auto* countdown = engine::FindObjectOfType<Vantrel::Manager::TimeManager>();
+    ASSERT_NE(countdown, nullptr);
+    while (countdown->timeCount > 0.5f) Frames(1);
+    EXPECT_TRUE(std::ranges::all_of(blocks, [](const auto* block) { return block->Heat() > 0.8f; }));
 }
 
 TEST_F(TrackScenesTest, TheShowroomStepsThroughItsSlidesWithTheArrowKeys) {

@@ -3,12 +3,14 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/sdl/App.h"
 #include "engine/scene/SceneLoading.h"
 #include "game/GameComponents.h"
+#include "game/manager/CountdownClock.h"
 #include "game/ui/Showroom.h"
 #include "tests/game/GameFixture.h"
 #include "tests/platform/PngImage.h"
@@ -57,6 +59,35 @@ TEST_F(TrackScenesWindowTest, TheTrackIsDrawnBelowTheCountdown) {
             white += c.r > 230 && c.g > 230 && c.b > 230;
         }
     EXPECT_GT(white, 300);
+}
+
+// Cold, a block's bevelled top is a light steel grey over the green track; with little time
+// left on the countdown it glows red to orange.
+TEST_F(TrackScenesWindowTest, TheBlockTrackDrawsSteelBlocksThatGlowNearTheEnd) {
+    const struct {
+        float period;
+        bool hot;
+    } cases[] = {{14.0f, false}, {1.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        FreshWorld();
+        ASSERT_TRUE(engine::LoadSceneNow(*world, "BlockTrack"));
+        auto* clock = engine::FindObjectOfType<Vantrel::Manager::CountdownClock>();
+        ASSERT_NE(clock, nullptr);
+        clock->period = c.period;
+        const PngImage image = Screenshot(c.hot ? "hot" : "cold");
+        const glm::ivec3 top = image.At(270, 560);  // the nearest block of the middle column
+        const glm::ivec3 track = image.At(270, 850);
+        EXPECT_GT(track.g, track.r + 60) << "the track in front of the blocks";
+        if (c.hot) {
+            EXPECT_GT(top.r, top.g + 60);
+            EXPECT_GT(top.r, top.b + 100);
+        } else {
+            EXPECT_GT(top.r, 120);
+            EXPECT_LT(std::abs(top.r - top.g), 30);
+            EXPECT_LT(std::abs(top.g - top.b), 40);
+        }
+    }
 }
 
 TEST_F(TrackScenesWindowTest, EachSlideShowsAnotherPicture) {

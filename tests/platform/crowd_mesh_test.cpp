@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/platform/gl/CrowdCards.h"
 #include "engine/platform/gl/CrowdDetail.h"
 #include "engine/platform/gl/CrowdMesh.h"
 #include "engine/platform/gl/ModelLibrary.h"
@@ -23,7 +24,8 @@ TEST(CrowdDetailTest, TheLevelFollowsTheSizeOnScreen) {
         {1.8f, 36.0f, 922.0f, 46.1f, 1},   // a human of the crowd in play
         {1.8f, 10.0f, 922.0f, 166.0f, 0},  // one right in front of the camera
         {1.0f, 14.41f, 922.0f, 64.0f, 1},  // a level's bound belongs to it
-        {1.8f, 90.0f, 922.0f, 18.4f, 2},  {1.8f, 200.0f, 922.0f, 8.3f, 3}, {1.0f, 1000.0f, 922.0f, 0.9f, 3},
+        {1.0f, 14.3f, 922.0f, 64.5f, 0},   // just past it
+        {1.8f, 200.0f, 922.0f, 8.3f, 1},  {1.0f, 1000.0f, 922.0f, 0.9f, 1},
     };
     for (const Case& c : cases) {
         const float pixels = PixelsPerUnit(c.scale, c.depth, c.focal);
@@ -33,29 +35,54 @@ TEST(CrowdDetailTest, TheLevelFollowsTheSizeOnScreen) {
     EXPECT_EQ(CrowdDetailLevel(PixelsPerUnit(1.0f, 0.0f, 922.0f)), 0) << "at the camera";
 }
 
-// A facet's middle lies r (1 - cos(pi / n)) inside a circle of radius r.
-TEST(CrowdDetailTest, RoundPartsGetTheFewestFacetsThatKeepTheirOutline) {
-    struct Case {
-        float radiusPixels;
-        int slices;
-    };
-    const Case cases[] = {{1.0f, 4}, {2.0f, 4}, {3.0f, 6}, {9.6f, 8}, {20.0f, 12}, {300.0f, 12}};
-    for (const Case& c : cases) EXPECT_EQ(SlicesForRadius(c.radiusPixels), c.slices) << c.radiusPixels << " pixels";
-}
-
-TEST(CrowdMeshTest, TheFinestLevelHoldsEveryPartAsItsPrimitiveAndCoarserOnesFewerVertices) {
+TEST(CrowdMeshTest, TheCloseUpMeshHoldsEveryPartAsItsPrimitive) {
     const auto parts = FindModel(kCrowdModel);
     ASSERT_FALSE(parts.empty());
     std::size_t vertices = 0;
     for (const ModelPart& part : parts) vertices += BuildPrimitive(part.mesh).vertices.size();
-    std::size_t previous = vertices;
-    EXPECT_EQ(BuildCrowdMesh(parts, 0).vertices.size(), vertices);
-    for (int level = 1; level < kCrowdDetailLevels; ++level) {
-        const std::size_t count = BuildCrowdMesh(parts, level).vertices.size();
-        EXPECT_LT(count, previous) << "level " << level;
-        previous = count;
+    EXPECT_EQ(BuildCrowdMesh(parts).vertices.size(), vertices);
+}
+
+// Worked by hand from the human's model: a card's axis runs between the centres of the part's
+// end caps and its radius is that of its wider round axis, so axis and radius span the part.
+TEST(CrowdCardsTest, EachPartIsOneCardSpanningIt) {
+    const auto parts = FindModel(kCrowdModel);
+    const CrowdCards cards = BuildCrowdCards(parts);
+    ASSERT_EQ(cards.vertices.size(), 4 * parts.size());
+    EXPECT_EQ(cards.indices.size(), 6 * parts.size()) << "two triangles a part";
+    struct Case {
+        std::size_t part;
+        glm::vec3 from, to;
+        float radius;
+    };
+    const Case cases[] = {
+        // The body at 0.06: 0.3 wide, 0.17 up and down, so its caps' centres lie 0.02 either side.
+        {0, {0, 0.08f, 0}, {0, 0.04f, 0}, 0.15f},
+        {1, {0, 0.35f, 0}, {0, 0.35f, 0}, 0.13f},  // the head: a sphere, its axis a point
+        // A leg 0.17 below its hip at -0.1: 0.11 wide, 0.16 up and down.
+        {4, {-0.075f, -0.165f, 0}, {-0.075f, -0.375f, 0}, 0.055f},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const CrowdCardVertex& v = cards.vertices[4 * c.part + corner];
+            EXPECT_LT(glm::length(v.from - c.from), 1e-5f) << "part " << c.part;
+            EXPECT_LT(glm::length(v.to - c.to), 1e-5f) << "part " << c.part;
+            EXPECT_NEAR(v.corner.z, c.radius, 1e-5f) << "part " << c.part;
+            EXPECT_EQ(std::abs(v.corner.x), 1.0f);
+            EXPECT_EQ(std::abs(v.corner.y), 1.0f);
+        }
     }
-    EXPECT_LT(previous * 3, vertices) << "the coarsest level is a fraction of the finest";
+}
+
+// A card's limb swings as the mesh's limb does.
+TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
+    const auto parts = FindModel(kCrowdModel);
+    const CrowdCards cards = BuildCrowdCards(parts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(cards.vertices[4 * i].swing, CrowdSwing(parts[i])) << "part " << i;
+        EXPECT_EQ(cards.vertices[4 * i].paint, CrowdPaint(parts[i].color)) << "part " << i;
+        EXPECT_EQ(cards.vertices[4 * i].joint, parts[i].joint) << "part " << i;
+    }
 }
 
 // The vertex stage turns a vertex about its joint by phase times its swing (Rodrigues' formula);
@@ -70,7 +97,7 @@ glm::vec3 Swung(const CrowdVertex& v, float phase) {
 
 TEST(CrowdMeshTest, SwungVerticesLandWhereThePartsPoseWouldPutThem) {
     const auto parts = FindModel(kCrowdModel);
-    const CrowdMesh mesh = BuildCrowdMesh(parts, 0);
+    const CrowdMesh mesh = BuildCrowdMesh(parts);
     for (const float cycle : {0.0f, 0.1f, 0.25f, 0.6f, 0.75f}) {
         const ModelPose pose{true, cycle};
         std::size_t at = 0;
@@ -88,7 +115,7 @@ TEST(CrowdMeshTest, SwungVerticesLandWhereThePartsPoseWouldPutThem) {
 // Each part is drawn in the material, a shade of it or its own colour, whatever the material.
 TEST(CrowdMeshTest, PartsKeepTheirColourRules) {
     const auto parts = FindModel(kCrowdModel);
-    const CrowdMesh mesh = BuildCrowdMesh(parts, 0);
+    const CrowdMesh mesh = BuildCrowdMesh(parts);
     for (const glm::vec4 shirt : {glm::vec4(0.2f, 0.5f, 1.0f, 1.0f), glm::vec4(1.0f, 0.78f, 0.2f, 1.0f)}) {
         std::size_t at = 0;
         for (const ModelPart& part : parts) {

@@ -79,6 +79,19 @@ TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheCrowd) {
     EXPECT_EQ(frame.batches.InstanceCount(), 0u);
 }
 
+// Nearest first, whatever order the humans were made in, so the depth test can turn the hidden
+// ones of a dense crowd away.
+TEST_F(SceneCollectorTest, TheCrowdIsDrawnNearestFirst) {
+    const float depths[] = {12, 3, 30, 7, 3.5f, 20};
+    for (const float z : depths) AddMesh("Human", Colored({1, 1, 1, 1})).GetTransform().SetPosition({0, 0, z});
+    Collect();
+    const std::vector<InstanceData>& cards = frame.crowd.byLevel[1];
+    ASSERT_EQ(cards.size(), std::size(depths));
+    std::vector<float> drawn;
+    for (const InstanceData& human : cards) drawn.push_back(human.model[3].z);
+    EXPECT_EQ(drawn, (std::vector<float>{3, 3.5f, 7, 12, 20, 30}));
+}
+
 // The camera at z -10 with a 60 degree field of view in a picture 960 high has a focal length of
 // 480 / tan 30 = 831 pixels: a human 1 unit tall spans 83 pixels 10 away, 28 at 30, 12 at 70.
 TEST_F(SceneCollectorTest, FartherHumansAreDrawnCoarser) {
@@ -87,7 +100,8 @@ TEST_F(SceneCollectorTest, FartherHumansAreDrawnCoarser) {
         float z, scale;
         std::size_t level;
     };
-    const Case cases[] = {{0, 1, 0}, {0, 0.5f, 1}, {20, 1, 2}, {60, 1, 3}, {60, 3, 1}};
+    // The bound between the close-up mesh and the cards is 64 pixels a unit.
+    const Case cases[] = {{0, 1, 0}, {0, 0.5f, 1}, {20, 1, 1}, {60, 1, 1}, {20, 3, 0}, {60, 3, 1}};
     for (const Case& c : cases) {
         MeshRenderer& human = AddMesh("Human", Colored({1, 1, 1, 1}));
         human.GetTransform().SetPosition({0, 0, c.z});

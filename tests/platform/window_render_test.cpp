@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <filesystem>
 #include <memory>
@@ -250,6 +251,19 @@ TEST_F(WindowRenderTest, ABiggerCrowdCostsOneInstancePerHumanAndNoMoreDrawCalls)
     EXPECT_LE(hundred.instances, none.instances + 100);
     EXPECT_LE(thousand.instances, hundred.instances + 900);
     EXPECT_EQ(thousand.drawCalls, hundred.drawCalls);
+}
+
+// The window draws in the configuration its renderer affords, and says which in the log line.
+TEST_F(WindowRenderTest, TheWindowHasTheSamplesItsRendererAffords) {
+    std::string error;
+    auto desktop = SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
+    ASSERT_TRUE(desktop) << error;
+    const std::string renderer = desktop->Context().RendererName();
+    EXPECT_EQ(desktop->Quality().multisamples, QualityFor(renderer).multisamples) << renderer;
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    EXPECT_LE(samples, desktop->Quality().multisamples) << renderer;
+    EXPECT_NE(desktop->Context().Description().find(renderer), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-"""The browser build in headless Chromium: the page shows the home screen, a tap and a drag
-start and steer a run, a won run's level survives a reload, a hidden tab pauses the game and
-stores the profile, phones of three shapes are covered edge to edge with the UI inside their
-safe area, the page can be installed and reloads and plays without a network, a new build
-replaces the old without losing the profile, the download stays small, and the console holds
-no errors or warnings.
+"""The browser build in headless Chromium: the page shows the home screen, the first touch
+opens the sound, a tap and a drag start and steer a run, a won run's level survives a reload, a
+hidden tab pauses the game and stores the profile, phones of three shapes are covered edge to
+edge with the UI inside their safe area, the page can be installed and reloads and plays
+without a network, a new build replaces the old without losing the profile, the download stays
+small, and the console holds no errors, warnings or notes on retiring web APIs.
 
     python3 tests/web/page_test.py BUILD_WEB_DIR
 """
@@ -37,6 +37,8 @@ BAR_COLOUR = (18, 20, 28)  # the renderer's letterbox bars, 0.07 0.08 0.11
 FIRST_DOWNLOAD_LIMIT = 5e6
 WHOLE_GAME_LIMIT = 8e6
 PAGE_FILES = ("gatefall.html", "gatefall.js", "gatefall.wasm", "gatefall.data")
+SOUNDS = [name for name in os.listdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                                                   "Sounds")) if name.endswith((".wav", ".ogg"))]
 
 
 def png_pixels(data):
@@ -146,6 +148,22 @@ class PageTest(unittest.TestCase):
         self.assertIn("TAP TO START", state["dialog_texts"].values())
         colours = distinct_colours(self.browser.screenshot())
         self.assertGreater(len(colours), 40, "the canvas looks blank")
+
+    def test_2_first_touch_opens_the_sound(self):
+        """Every sound is decoded before the first touch, which only opens the browser's audio."""
+        self.open_page()
+        self.assertTrue(self.browser.wait_for(f"Module.gatefallSound().decoded >= {len(SOUNDS)}", 20),
+                        f"the sounds were not all decoded: {self.browser.evaluate('Module.gatefallSound()')}")
+        self.browser.pump(0.5)
+        self.assertEqual(self.browser.evaluate("Module.gatefallSound().state"), "closed",
+                         "the sound opened before a gesture")
+        self.browser.touch("touchStart", 270, 430)
+        self.browser.pump(0.2)
+        self.browser.touch("touchEnd", 270, 430)
+        self.wait_for_trace("s.IS_PLAYING", 20, "the tap started no run")
+        self.assertTrue(self.browser.wait_for("Module.gatefallSound().state === 'running'", 10),
+                        "the first touch did not open the sound")
+        self.assertTrue(self.browser.wait_for("Module.gatefallSound().played > 0", 20), "no effect was played")
 
     def test_2_tap_then_drag_steers(self):
         self.open_page()
@@ -335,6 +353,7 @@ class PageTest(unittest.TestCase):
             browser.navigate(self.url)
             self.assertTrue(browser.wait_for("typeof Module !== 'undefined' && Module.gatefallFrames"
                                              " && Module.gatefallFrames.firstFrameMs", START_TIMEOUT))
+            first_frame_ms = browser.evaluate("Module.gatefallFrames.firstFrameMs")
             first = sum(event["params"]["encodedDataLength"] for event in browser.events
                         if event.get("method") == "Network.loadingFinished")
             encodings = {os.path.basename(urllib.parse.urlparse(event["params"]["response"]["url"]).path):
@@ -346,7 +365,8 @@ class PageTest(unittest.TestCase):
             kept = json.loads(worker.read().split("const FILES = ")[1].split(";")[0])
         whole = sum(served_size(SITE, name) for name in kept)
         print(f"\nweb: first download {first / 1e6:.2f} MB, the whole game {whole / 1e6:.2f} MB as served; "
-              f"encodings {encodings}", file=sys.stderr)
+              f"encodings {encodings}; first frame {first_frame_ms:.0f} ms after the page was opened "
+              "(one cold load: tools/web_figures.py gives the median of 5)", file=sys.stderr)
         self.assertEqual(encodings.get("gatefall.wasm"), "br" if shutil.which("brotli") else "gzip")
         self.assertLessEqual(first, FIRST_DOWNLOAD_LIMIT)
         self.assertLessEqual(whole, WHOLE_GAME_LIMIT)
@@ -360,16 +380,12 @@ class PageTest(unittest.TestCase):
             "document.dispatchEvent(new Event('visibilitychange')); true")
 
     def test_9_console_is_clean(self):
-        """Over every load, run and reload above. The browser's notes on the web APIs it means to
-        retire (SDL's sound through a ScriptProcessorNode) are printed, not counted."""
+        """Over every load, run and reload above: no error or warning, and no note from the browser
+        on a web API it means to retire."""
         self.browser.pump(0.5)
-        retiring = {text for source, _, text in self.browser.browser_notes if source == "deprecation"}
-        for text in sorted(retiring):
-            print(f"\nweb: the browser notes: {text}", file=sys.stderr)
-        noted = [f"{level}: {text}" for level, text in self.browser.console
-                 if level in ("error", "warning") and text not in retiring]
+        noted = [f"{level}: {text}" for level, text in self.browser.console if level in ("error", "warning")]
+        noted += [f"{source}: {text}" for source, _, text in self.browser.browser_notes if source == "deprecation"]
         self.assertEqual(noted, [], "\n".join(noted))
-
 
 if __name__ == "__main__":
     SITE = os.path.abspath(sys.argv.pop(1))

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,7 +10,7 @@
 #endif
 
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
+#include "engine/services/SoundFile.h"
 
 namespace engine {
 namespace {
@@ -24,19 +23,8 @@ constexpr float kDuckedGain = 0.3f;
 // Headroom: a chime, a crunch and a burst of pops at once still stay below full scale.
 constexpr int kMasterVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr float kDuckRampPerFrame = 1.0f / 2205.0f;  // a full duck or return in 50 ms
-constexpr const char* kExtensions[] = {".wav", ".ogg"};
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-std::filesystem::path SoundFile(const std::string& name) {
-    const auto base = Paths::AssetsFolder() / "Sounds" / name;
-    for (const char* extension : kExtensions) {
-        auto file = base;
-        file += extension;
-        if (std::filesystem::exists(file)) return file;
-    }
-    return base;
-}
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}

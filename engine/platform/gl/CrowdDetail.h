@@ -4,14 +4,15 @@
 
 namespace engine {
 
-// How finely a crowd member is drawn follows how big it is on the screen: level 0 is the model
-// as its parts are built, each coarser level serves members at most half as big as the one
-// before, with its round parts cut to as few facets as keep their outline within a fraction of
-// a pixel of the true curve.
-inline constexpr int kCrowdDetailLevels = 4;
+// How a crowd member is drawn follows how big it is on the screen. Level 0, close up, is the
+// model as its parts are built. Level 1 serves every member at most kCrowdDetailLimit[1] pixels
+// per unit, where play puts the crowd: each round part is one card facing the camera whose
+// fragments cut out and light the part's exact outline (CrowdCards.h), so a member costs a
+// dozen triangles however many facets its parts would need.
+inline constexpr int kCrowdDetailLevels = 2;
 // The most pixels a unit of the model spans on the screen at each level; level 0 has no bound.
 inline constexpr std::array<float, kCrowdDetailLevels> kCrowdDetailLimit = {std::numeric_limits<float>::infinity(),
-                                                                            64.0f, 32.0f, 16.0f};
+                                                                            64.0f};
 
 // Pixels that one unit of a model scaled by `scale` spans at `depth` in front of the camera,
 // whose focal length is `focalPixels`; infinite at or behind the camera.
@@ -19,9 +20,5 @@ float PixelsPerUnit(float scale, float depth, float focalPixels);
 
 // The coarsest level whose bound still holds a member that many pixels per unit.
 int CrowdDetailLevel(float pixelsPerUnit);
-
-// The fewest facets round the axis (4, 6, 8 or 12) that keep the outline of a round part
-// `radiusPixels` across on screen within the tolerance; 12 when none does.
-int SlicesForRadius(float radiusPixels);
 
 }  // namespace engine

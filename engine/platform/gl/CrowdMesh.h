@@ -31,8 +31,12 @@ struct CrowdMesh {
     std::vector<std::uint32_t> indices;
 };
 
-// The model's parts at rest in one mesh, at a level of CrowdDetail (0: each part's own primitive).
-CrowdMesh BuildCrowdMesh(std::span<const ModelPart> parts, int level);
+// The model's parts at rest in one mesh, each as its own primitive.
+CrowdMesh BuildCrowdMesh(std::span<const ModelPart> parts);
+
+// A part's colour rule as CrowdVertex::paint holds it, and its swing as CrowdVertex::swing.
+glm::vec4 CrowdPaint(PartColor color);
+glm::vec3 CrowdSwing(const ModelPart& part);
 
 // What a member's instance carries for its pose: the share of the widest swing its limbs are at
 // (sin of the run cycle) while running, 0 standing still.

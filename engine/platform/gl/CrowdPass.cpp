@@ -5,6 +5,8 @@
 #include "engine/platform/gl/Gl.h"
 
 #include "engine/platform/gl/BlobShadowPass.h"
+#include "engine/platform/gl/CrowdCardShaders.h"
+#include "engine/platform/gl/CrowdCards.h"
 #include "engine/platform/gl/CrowdMesh.h"
 #include "engine/platform/gl/InstanceAttributes.h"
 #include "engine/platform/gl/MeshLibrary.h"
@@ -16,13 +18,52 @@
 namespace engine {
 namespace {
 
-// Vertex slots of kCrowdVertex.
+// Vertex slots of CrowdVertex and CrowdCardVertex.
 constexpr GLuint kPosition = 0, kNormal = 1, kPaint = 2, kJoint = 9, kSwing = 10;
-constexpr int kCoarsest = kCrowdDetailLevels - 1;
+constexpr GLuint kFrom = 0, kTo = 1, kCorner = 11;
+constexpr int kCards = 1;
 
+template <class V>
 void PointVertexAttribute(GLuint slot, int size, std::size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(CrowdVertex), BufferOffset(offset));
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offset));
+}
+
+// The mesh's vertices and indices into a vertex array that also reads the frame's instances.
+template <class V>
+void Upload(CrowdPass::GpuMesh& mesh, const std::vector<V>& vertices, const std::vector<std::uint32_t>& indices,
+            void (*pointAttributes)()) {
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glBindVertexArray(mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data(),
+                 GL_STATIC_DRAW);
+    pointAttributes();
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<int>(indices.size());
+    EnableInstanceAttributes();
+    glBindVertexArray(0);
+}
+
+void PointMeshAttributes() {
+    PointVertexAttribute<CrowdVertex>(kPosition, 3, offsetof(CrowdVertex, position));
+    PointVertexAttribute<CrowdVertex>(kNormal, 3, offsetof(CrowdVertex, normal));
+    PointVertexAttribute<CrowdVertex>(kPaint, 4, offsetof(CrowdVertex, paint));
+    PointVertexAttribute<CrowdVertex>(kJoint, 3, offsetof(CrowdVertex, joint));
+    PointVertexAttribute<CrowdVertex>(kSwing, 3, offsetof(CrowdVertex, swing));
+}
+
+void PointCardAttributes() {
+    PointVertexAttribute<CrowdCardVertex>(kFrom, 3, offsetof(CrowdCardVertex, from));
+    PointVertexAttribute<CrowdCardVertex>(kTo, 3, offsetof(CrowdCardVertex, to));
+    PointVertexAttribute<CrowdCardVertex>(kPaint, 4, offsetof(CrowdCardVertex, paint));
+    PointVertexAttribute<CrowdCardVertex>(kJoint, 3, offsetof(CrowdCardVertex, joint));
+    PointVertexAttribute<CrowdCardVertex>(kSwing, 3, offsetof(CrowdCardVertex, swing));
+    PointVertexAttribute<CrowdCardVertex>(kCorner, 3, offsetof(CrowdCardVertex, corner));
 }
 
 }  // namespace
@@ -31,13 +72,20 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     std::unique_ptr<CrowdPass> pass(new CrowdPass());
     pass->body_ = Shader::Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
     if (!pass->body_) return nullptr;
-    pass->flat_ = Shader::Build("crowd outline", ShaderSources::kCrowdVertex, ShaderSources::kFlatFragment, error);
-    if (!pass->flat_) return nullptr;
+    const std::string cardFragment = ShaderSources::CrowdCardFragment();
+    pass->cards_ = Shader::Build("crowd cards", ShaderSources::kCrowdCardVertex, cardFragment.c_str(), error);
+    if (!pass->cards_) return nullptr;
+    const std::string flatFragment = ShaderSources::CrowdCardFlatFragment();
+    pass->flatCards_ = Shader::Build("crowd outline", ShaderSources::kCrowdCardVertex, flatFragment.c_str(), error);
+    if (!pass->flatCards_) return nullptr;
     pass->blobShadow_ =
         Shader::Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);
     if (!pass->blobShadow_) return nullptr;
-    for (int level = 0; level < kCrowdDetailLevels; ++level)
-        pass->Upload(pass->meshes_[static_cast<std::size_t>(level)], level);
+    const auto parts = FindModel(kCrowdModel);
+    const CrowdMesh mesh = BuildCrowdMesh(parts);
+    Upload(pass->mesh_, mesh.vertices, mesh.indices, PointMeshAttributes);
+    const CrowdCards cards = BuildCrowdCards(parts);
+    Upload(pass->cardMesh_, cards.vertices, cards.indices, PointCardAttributes);
     glGenVertexArrays(1, &pass->cornersOnly_);
     glBindVertexArray(pass->cornersOnly_);
     EnableInstanceAttributes();
@@ -46,34 +94,12 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
 }
 
 CrowdPass::~CrowdPass() {
-    for (GpuMesh& mesh : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+    for (GpuMesh* mesh : {&mesh_, &cardMesh_}) {
+        glDeleteVertexArrays(1, &mesh->vertexArray);
+        glDeleteBuffers(1, &mesh->vertexBuffer);
+        glDeleteBuffers(1, &mesh->indexBuffer);
     }
     glDeleteVertexArrays(1, &cornersOnly_);
-}
-
-void CrowdPass::Upload(GpuMesh& mesh, int level) {
-    const CrowdMesh data = BuildCrowdMesh(FindModel(kCrowdModel), level);
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glBindVertexArray(mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(CrowdVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    PointVertexAttribute(kPosition, 3, offsetof(CrowdVertex, position));
-    PointVertexAttribute(kNormal, 3, offsetof(CrowdVertex, normal));
-    PointVertexAttribute(kPaint, 4, offsetof(CrowdVertex, paint));
-    PointVertexAttribute(kJoint, 3, offsetof(CrowdVertex, joint));
-    PointVertexAttribute(kSwing, 3, offsetof(CrowdVertex, swing));
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    mesh.indexCount = static_cast<int>(data.indices.size());
-    EnableInstanceAttributes();
-    glBindVertexArray(0);
 }
 
 void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& instances) {
@@ -85,22 +111,32 @@ void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& insta
     }
 }
 
-void CrowdPass::DrawLevel(const MeshLibrary& meshes, int level, std::size_t first, std::size_t count) const {
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(level)];
+void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
     PointInstanceAttributes(first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
+void CrowdPass::SetCardCamera(Shader& shader, const SceneFrame& scene) const {
+    shader.Set("uView", scene.camera.view);
+    shader.Set("uProjection", scene.camera.projection);
+}
+
 int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
-    if (scene.crowd.Count() == 0) return 0;
-    SetSceneLighting(*body_, scene);
     int draws = 0;
-    for (int level = 0; level < kCrowdDetailLevels; ++level) {
-        const auto at = static_cast<std::size_t>(level);
-        if (count_[at] == 0) continue;
-        DrawLevel(meshes, level, first_[at], count_[at]);
+    if (count_[0] > 0) {
+        SetSceneLighting(*body_, scene);
+        DrawMesh(meshes, mesh_, first_[0], count_[0]);
+        ++draws;
+    }
+    if (count_[kCards] > 0) {
+        SetSceneLighting(*cards_, scene);
+        SetCardCamera(*cards_, scene);
+        // A card faces the camera whichever way round its corners run.
+        glDisable(GL_CULL_FACE);
+        DrawMesh(meshes, cardMesh_, first_[kCards], count_[kCards]);
+        glEnable(GL_CULL_FACE);
         ++draws;
     }
     return draws;
@@ -110,11 +146,12 @@ int CrowdPass::DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, cons
                         const glm::vec4& color) {
     const std::size_t count = scene.crowd.Count();
     if (count == 0) return 0;
-    flat_->Use();
-    flat_->Set("uViewProjection", scene.camera.projection * scene.camera.view);
-    flat_->Set("uShadow", shadow);
-    flat_->Set("uFlatColor", color);
-    DrawLevel(meshes, kCoarsest, first_[0], count);
+    flatCards_->Use();
+    SetCardCamera(*flatCards_, scene);
+    flatCards_->Set("uShadow", shadow);
+    flatCards_->Set("uFlatColor", color);
+    flatCards_->Set("uCameraPosition", scene.camera.position);
+    DrawMesh(meshes, cardMesh_, first_[0], count);
     return 1;
 }
 

@@ -16,9 +16,10 @@ class MeshLibrary;
 class Shader;
 struct SceneFrame;
 
-// The crowd: a mesh of the whole crowd model per level of detail, one instanced draw call per
-// level in use, with the blob shadows and the shadow on the backdrop drawn from the same
-// instances, so a member costs one instance however it is drawn.
+// The crowd: the whole crowd model as one mesh close up and as cards smaller on screen
+// (CrowdDetail.h), one instanced draw call per level in use, with the blob shadows and the
+// shadow on the backdrop drawn from the same instances, so a member costs one instance however
+// it is drawn.
 class CrowdPass {
 public:
     // Null, with the reason in `error`, when a shader does not build.
@@ -31,22 +32,24 @@ public:
     void Append(const SceneFrame& scene, std::vector<InstanceData>& instances);
     // Each returns the draw calls it made. The members among the opaque scene:
     int DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes);
-    // Their outlines flattened by `shadow` in `color`, at the coarsest level (a flat shape shows no facets):
+    // Their outlines flattened by `shadow` in `color`, every member as cards:
     int DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow, const glm::vec4& color);
     // Their blob shadows on the frame's shadow surfaces, as the blob shadow pass draws its own:
     int DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes);
 
-private:
-    CrowdPass() = default;
+    // A mesh of the crowd on the GPU, read with the frame's instances.
     struct GpuMesh {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
     };
-    void Upload(GpuMesh& mesh, int level);
-    void DrawLevel(const MeshLibrary& meshes, int level, std::size_t first, std::size_t count) const;
 
-    std::unique_ptr<Shader> body_, flat_, blobShadow_;
-    std::array<GpuMesh, kCrowdDetailLevels> meshes_{};
+private:
+    CrowdPass() = default;
+    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const;
+    void SetCardCamera(Shader& shader, const SceneFrame& scene) const;
+
+    std::unique_ptr<Shader> body_, cards_, flatCards_, blobShadow_;
+    GpuMesh mesh_, cardMesh_;
     unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
 };

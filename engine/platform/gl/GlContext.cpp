@@ -37,12 +37,22 @@ GlContext::~GlContext() { SDL_GL_DeleteContext(context_); }
 
 void GlContext::Present() { SDL_GL_SwapWindow(window_); }
 
-std::string GlContext::Description() const {
-    auto text = [](GLenum name) {
-        const GLubyte* s = glGetString(name);
-        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
-    };
-    return text(GL_VERSION) + ", " + text(GL_RENDERER);
+namespace {
+
+std::string GlText(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
 }
+
+}  // namespace
+
+std::string GlContext::Description() const {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return GlText(GL_VERSION) + ", " + GlText(GL_RENDERER) + ", " +
+           (samples > 1 ? std::to_string(samples) + " samples per pixel" : "hard edges");
+}
+
+std::string GlContext::RendererName() const { return GlText(GL_RENDERER); }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ public:
 
     // Shows the frame just drawn.
     void Present();
-    // "4.5 (Core Profile) Mesa ..." and the renderer's name, for the log.
+    // "4.5 (Core Profile) Mesa ...", the renderer's name and its samples per pixel, for the log.
     std::string Description() const;
+    // "llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa Intel(R) UHD Graphics 620", ...
+    std::string RendererName() const;
 
 private:
     GlContext(SDL_Window* window, void* context) : window_(window), context_(context) {}

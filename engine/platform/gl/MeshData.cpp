@@ -7,6 +7,11 @@
 namespace engine {
 namespace {
 
+// Facets round the axis and from pole to pole of a round primitive.
+struct MeshDetail {
+    int slices, stacks;
+};
+
 constexpr MeshDetail kFine{24, 16};
 constexpr MeshDetail kCoarse{12, 8};  // slices a multiple of 4, so the sizes stay exact
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -152,17 +157,6 @@ MeshData BuildPrimitive(PrimitiveKind kind) {
         case PrimitiveKind::SmallCapsule: return Capsule(kCoarse);
     }
     return Cube();
-}
-
-MeshData BuildPrimitive(PrimitiveKind kind, MeshDetail detail) {
-    switch (kind) {
-        case PrimitiveKind::Sphere:
-        case PrimitiveKind::SmallSphere: return Sphere(detail);
-        case PrimitiveKind::Capsule:
-        case PrimitiveKind::SmallCapsule: return Capsule(detail);
-        case PrimitiveKind::Cylinder: return Cylinder(detail);
-        default: return BuildPrimitive(kind);
-    }
 }
 
 }  // namespace engine

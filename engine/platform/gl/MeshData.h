@@ -34,12 +34,4 @@ std::optional<PrimitiveKind> PrimitiveByName(std::string_view name);
 
 MeshData BuildPrimitive(PrimitiveKind kind);
 
-// Facets round the axis and from pole to pole of a round primitive.
-struct MeshDetail {
-    int slices, stacks;
-};
-// A round primitive (sphere, capsule, cylinder, small or not) with that many facets instead of
-// its own; any other kind as BuildPrimitive makes it.
-MeshData BuildPrimitive(PrimitiveKind kind, MeshDetail detail);
-
 }  // namespace engine

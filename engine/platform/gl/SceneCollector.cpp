@@ -112,6 +112,7 @@ void SceneCollector::Collect(World& world, glm::ivec2 viewportSize, SceneFrame& 
     }
     for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
         if (IsDrawn(*renderer)) AddRenderer(*renderer, frame);
+    if (view_) frame.crowd.SortFrontToBack(cameraForward_);
     PlaceBlobShadows(frame);
     frame.shadowSurfaces = surfaces_.All();
     for (const ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) AddParticles(*effect, frame);

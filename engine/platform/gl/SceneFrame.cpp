@@ -28,6 +28,13 @@ std::size_t CrowdInstances::Count() const {
     return count;
 }
 
+void CrowdInstances::SortFrontToBack(glm::vec3 forward) {
+    const auto depth = [forward](const InstanceData& i) { return glm::dot(glm::vec3(i.model[3]), forward); };
+    for (auto& level : byLevel)
+        std::sort(level.begin(), level.end(),
+                  [&](const InstanceData& a, const InstanceData& b) { return depth(a) < depth(b); });
+}
+
 std::uint32_t SceneFrame::TextureId(const std::string& path) {
     if (path.empty()) return 0;
     auto found = std::find(textures.begin(), textures.end(), path);

@@ -72,6 +72,9 @@ struct CrowdInstances {
 
     void Clear();
     std::size_t Count() const;
+    // Nearest first along the camera's `forward`, so the depth test turns away the hidden
+    // members of a dense crowd before their pixels are lit.
+    void SortFrontToBack(glm::vec3 forward);
 };
 
 // What one frame draws of the 3D scene, gathered from the world without touching OpenGL.

@@ -1,6 +1,7 @@
 #include "engine/platform/gl/Shader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -20,45 +21,45 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return log;
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string_view name, std::string& error) {
+GLuint Compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
     const char* const parts[] = {ShaderSources::kPrelude, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    error = "shader \"" + std::string(name) + "\" (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-            ") does not compile: " + InfoLog(shader, false);
-    glDeleteShader(shader);
-    return 0;
+    return shader;
+}
+
+// Why a program did not link: a stage that did not compile, else the linker's own words.
+std::string Failure(std::string_view name, GLuint vertex, GLuint fragment, GLuint program) {
+    for (const auto& [shader, stage] : {std::pair{vertex, "vertex"}, std::pair{fragment, "fragment"}}) {
+        GLint ok = 0;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok)
+            return "shader \"" + std::string(name) + "\" (" + stage + ") does not compile: " + InfoLog(shader, false);
+    }
+    return "shader \"" + std::string(name) + "\" does not link: " + InfoLog(program, true);
 }
 
 }  // namespace
 
 std::unique_ptr<Shader> Shader::Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                                       std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name, error);
-    if (!vertex) return nullptr;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name, error);
-    if (!fragment) {
-        glDeleteShader(vertex);
-        return nullptr;
-    }
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    // One question per program, the link's: a browser answers each from its GPU process, so the
+    // stages are asked about only when the link failed.
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        error = "shader \"" + std::string(name) + "\" does not link: " + InfoLog(program, true);
-        glDeleteProgram(program);
-        return nullptr;
-    }
-    return std::unique_ptr<Shader>(new Shader(program));
+    if (!ok) error = Failure(name, vertex, fragment, program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (ok) return std::unique_ptr<Shader>(new Shader(program));
+    glDeleteProgram(program);
+    return nullptr;
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }

@@ -100,25 +100,35 @@ void main() {
 const char* const kCrowdShadowVertex = kCrowdShadowVertexText.c_str();
 
 // The scene's light on a surface of colour `base` facing `n`, seen along `v`; shared by the lit
-// meshes and the blob shadows, which darken a floor's lit top.
-const std::string kSceneLight = R"(uniform vec3 uLightDirection;
+// meshes, the crowd and the blob shadows, which darken a floor's lit top.
+const char* const kSceneLight = R"(uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
+// The same from the cosines of the normal with the up axis, the way to the light, the halfway
+// between it and the viewer, and the way to the viewer.
+vec3 SceneLightFrom(vec3 base, float up, float toLight, float toHalfway, float toViewer) {
+    float diffuse = max(toLight, 0.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, up * 0.5 + 0.5) * uAmbient;
+    // The powers by multiplying, cheaper than pow() where the CPU shades every pixel: 48 = 3 * 16.
+    float h = max(toHalfway, 0.0);
+    float h3 = h * h * h;
+    float h12 = (h3 * h3) * (h3 * h3);
+    float specular = (h12 * h12) * (h12 * h12) * 0.16;
+    // A bright rim keeps small figures apart from what is behind them.
+    float edge = 1.0 - max(toViewer, 0.0);
+    float rim = edge * edge * edge * 0.45;
+    return base * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular + mix(uSkyColor, vec3(1.0), 0.5) * rim;
+}
 vec3 SceneLight(vec3 base, vec3 n, vec3 v) {
     vec3 l = -normalize(uLightDirection);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
-    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.16;
-    // A bright rim keeps small figures apart from what is behind them.
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.45;
-    return base * (ambient + uLightColor * diffuse * 0.75) + uLightColor * specular + mix(uSkyColor, vec3(1.0), 0.5) * rim;
+    return SceneLightFrom(base, n.y, dot(n, l), dot(n, normalize(l + v)), dot(n, v));
 }
 )";
 
-const std::string kLitFragmentText = kSceneLight + R"(in vec3 vNormal;
+const std::string kLitFragmentText = std::string(kSceneLight) + R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -157,7 +167,7 @@ const char* const kLitFragment = kLitFragmentText.c_str();
 // tall, so its light varies too little across a facet for the eye to see, and the crowd's cost
 // is in its pixels. Nothing discards a fragment, so hidden members of a dense crowd are dropped
 // by the depth test before they are shaded.
-const std::string kCrowdVertexText = kSceneLight + R"(layout(location = 0) in vec3 aPosition;
+const std::string kCrowdVertexText = std::string(kSceneLight) + R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aPaint;
 layout(location = 9) in vec3 aJoint;
@@ -199,13 +209,6 @@ const char* const kCrowdFragment = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
-}
-)";
-
-const char* const kFlatFragment = R"(uniform vec4 uFlatColor;
-out vec4 fragColor;
-void main() {
-    fragColor = uFlatColor;
 }
 )";
 
@@ -274,7 +277,7 @@ void main() {
 }
 )";
 
-const std::string kBlobShadowFragmentText = kSceneLight + R"(in vec3 vNormal;
+const std::string kBlobShadowFragmentText = std::string(kSceneLight) + R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;

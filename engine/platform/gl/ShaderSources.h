@@ -6,6 +6,11 @@ namespace engine::ShaderSources {
 // 3.00 ES in the browser) and the precision ES asks for. The sources keep to what both accept.
 extern const char* const kPrelude;
 
+// SceneLight(base, n, v): the scene's light on a surface of colour `base` facing `n`, seen along
+// `v`, with the uniforms SetSceneLighting fills; SceneLightFrom(base, up, toLight, toHalfway,
+// toViewer) the same from the normal's cosines with those ways. A part of the sources that light.
+extern const char* const kSceneLight;
+
 // Instanced meshes: soft wrapped diffuse, a sky/ground ambient, a little specular and rim.
 // An instance's params.x blends to its flat colour (labels, sparks).
 extern const char* const kLitVertex;
@@ -23,13 +28,12 @@ extern const char* const kShaftFragment;
 // floor's colour and, in alpha, the shadow's strength.
 extern const char* const kBlobShadowFragment;
 
-// A crowd: one mesh per member whose vertices carry their part's paint, joint and swing; an
-// instance's params.w is its swing phase, and the vertex stage turns each limb about its joint
-// by that share of its swing. Lit per vertex by the scene's light (kCrowdFragment passes the
-// colour on), or flattened into its shadow on the backdrop in kFlatFragment's one colour.
+// A crowd member close up: one mesh per member whose vertices carry their part's paint, joint and
+// swing; an instance's params.w is its swing phase, and the vertex stage turns each limb about
+// its joint by that share of its swing. Lit per vertex by the scene's light (kCrowdFragment
+// passes the colour on). Smaller members are cards (CrowdCardShaders.h).
 extern const char* const kCrowdVertex;
 extern const char* const kCrowdFragment;
-extern const char* const kFlatFragment;
 
 // The crowd's blob shadows (drawn with kBlobShadowFragment, four corners per member instance and
 // no mesh): each member finds the highest of the frame's shadow surfaces below it and lays its

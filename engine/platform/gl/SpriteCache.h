@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,10 @@ struct Sprite;
 // is reported once and draws nothing. Needs a current OpenGL context.
 class SpriteCache {
 public:
+    // Decodes the files now, before there is a context, for whichever cache draws them first:
+    // a page does it while the browser's GPU process starts.
+    static void DecodeAhead(std::span<const std::filesystem::path> files);
+
     // The texture of a PNG file; null when it cannot be read.
     const GlTexture* File(const std::filesystem::path& file);
     // The texture of an image asset by path ("Images/x", as materials name their texture).

@@ -7,9 +7,6 @@
 #include "engine/platform/sdl/Letterbox.h"
 
 namespace engine {
-namespace {
-constexpr int kMultisamples = 4;
-}  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
 #if defined(__EMSCRIPTEN__)  // WebGL 2
@@ -32,9 +29,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                 options.size.y, flags);
     };
-    // Smooth edges where the display offers them; without, the same window with hard ones.
-    SDL_Window* window = create(kMultisamples);
-    if (!window) window = create(0);
+    SDL_Window* window = create(options.multisamples);
+    if (!window && options.multisamples > 0) window = create(0);
     if (!window) {
         error = std::string("cannot open a ") + std::to_string(options.size.x) + "x" + std::to_string(options.size.y) +
                 " window: " + SDL_GetError();

@@ -19,6 +19,8 @@ public:
         // Shrinks `size` to the game's aspect that fits the display's usable area, frame
         // included, and places the window inside that area.
         bool fitDisplay = false;
+        // Samples per pixel for smooth edges; the window has hard ones where the display offers none.
+        int multisamples = 4;
     };
 
     // Null, with the reason in `error`, when no window can be made (no display, no GL).

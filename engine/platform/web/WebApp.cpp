@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -10,7 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/audio/MixerAudio.h"
+#include "engine/platform/gl/SpriteCache.h"
 #include "engine/platform/sdl/App.h"
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/FileAnalytics.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/web/WebStorage.h"
 #include "engine/platform/web/WebTouch.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,7 @@ struct Page {
     WebStorage storage;
     bool paused = false;
     bool drawnOnce = false;
+    bool worldAhead = false;  // the world ran its first frame before there was anything to draw with
     double last = 0.0;
 };
 
@@ -67,14 +70,18 @@ void FollowSafeArea(InputState& input) {
     input.SetSafeInsets(WindowInsetsToGameScreen(SafeAreaInsets(), CanvasCssSize(), input.ScreenSize()));
 }
 
-void AnimationFrame(void* arg) {
-    Page& page = *static_cast<Page*>(arg);
+void PumpEvents(Page& page) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) page.pump->Handle(event);
+}
+
+void AnimationFrame(void* arg) {
+    Page& page = *static_cast<Page*>(arg);
+    PumpEvents(page);
     if (page.paused) return;
     FollowSafeArea(page.world.GetSystem<InputState>());
     const double start = NowSeconds();
-    RunWorldFrame(page);
+    if (!std::exchange(page.worldAhead, false)) RunWorldFrame(page);
     page.window->Draw(page.world);
     ReportFrame(page, (NowSeconds() - start) * 1000.0);
     page.storage.SyncIfChanged();
@@ -110,19 +117,33 @@ int RunApp(World& world, const AppOptions& options) {
     // The page owns it from here on: the browser calls back into it until the tab closes.
     auto* page = new Page(world, options);
     std::string error;
-    page->window = SdlWindow::Open({options.title, options.windowSize, false}, error);
+    page->window = SdlWindow::OpenWithoutDrawing({options.title, options.windowSize, false}, error);
     if (!page->window) {
         Log::Error("no game canvas: " + error);
         delete page;
         return kExitNoDisplay;
     }
-    Log::Info("WebGL " + page->window->Context().Description());
     const Window& window = page->window->GetWindow();
     page->pump = std::make_unique<EventPump>(world.GetSystem<InputState>(), window.Id(), window.Size());
     page->touch = std::make_unique<WebTouch>(world.GetSystem<InputState>());
     page->paused = PageHidden();
     world.SetPaused(page->paused);
     page->last = NowSeconds();
+    // The first frame's game work, and the decoding of the images it shows, run while the
+    // browser's GPU process may still be starting: the drawing context is asked for after them,
+    // and waits for that process the less.
+    PumpEvents(*page);
+    FollowSafeArea(world.GetSystem<InputState>());
+    RunWorldFrame(*page);
+    page->worldAhead = true;
+    SpriteCache::DecodeAhead(Sprite::LoadedFiles());
+    if (!page->window->StartDrawing(error)) {
+        Log::Error("no game canvas: " + error);
+        delete page;
+        return kExitNoDisplay;
+    }
+    page->last = NowSeconds();  // the wait for the context is not game time
+    Log::Info("WebGL " + page->window->Context().Description());
     emscripten_set_visibilitychange_callback(page, EM_FALSE, &VisibilityChanged);
     // Not simulating an endless loop: unwinding through the caller would free the world's stack.
     emscripten_set_main_loop_arg(&AnimationFrame, page, 0, EM_FALSE);

@@ -1,20 +1,19 @@
 #pragma once
-#include <memory>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <emscripten/html5.h>
 
-#include "engine/platform/audio/MixerAudio.h"
 #include "engine/services/Audio.h"
 
 namespace engine {
 
-// The game's sound in a page. A browser lets a page's sound start only from a player's gesture,
-// and warns about a sound device opened before one, so the mixer opens at the first touch, click
-// or key; until then the game's requests are kept: the effects to load, the music, mute and pause.
-// Effects asked for before it are dropped, as nothing could have been heard.
+// The game's sound in a page, played by the browser's own audio graph (web_audio.js): each effect
+// is decoded once when loaded and played at its pitch by the playback rate, so nothing is made
+// ahead and the first touch only opens the sound. A browser lets a page's sound start only from a
+// player's gesture, and warns about a sound opened before one, so it opens at the first touch,
+// click or key; effects asked for before it are dropped, as nothing could have been heard.
 class WebAudio final : public Audio {
 public:
     WebAudio();
@@ -31,20 +30,23 @@ public:
     void SetMuted(bool muted) override;
 
 private:
-    struct Music {
-        std::string name;
-        float volume = 1.0f;
+    struct LoadedEffect {
+        SoundEffect effect;
+        int id = 0;
     };
 
     void Open();
+    const LoadedEffect* Find(std::string_view name) const;
+    void Report(std::string_view name, const char* problem);
     void ListenForGesture(bool listen);
     static EM_BOOL OnTouch(int, const EmscriptenTouchEvent*, void* self);
     static EM_BOOL OnMouse(int, const EmscriptenMouseEvent*, void* self);
     static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent*, void* self);
 
-    std::unique_ptr<MixerAudio> mixer_;
-    std::vector<SoundEffect> effects_;
-    std::optional<Music> music_;
+    std::vector<LoadedEffect> effects_;  // by name
+    std::set<std::string, std::less<>> reported_;
+    bool listening_ = false;
+    bool open_ = false;
     bool paused_ = false;
     bool muted_ = false;
 };

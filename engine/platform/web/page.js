@@ -1,8 +1,9 @@
 // Runs before the game: the player's data folder lives in IndexedDB, read back before main and
 // written out when the game asks (after a save, when the tab is hidden); the test reads the
-// frame figures kept here.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// frame figures kept here. The folder is read as soon as the script has run, while the game's
+// code still downloads and compiles, not after it: opening a fresh IndexedDB takes a while.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
   var mount = '/persistent';
   FS.mkdir(mount);
   FS.mount(IDBFS, {}, mount);
@@ -63,4 +64,10 @@ Module.gatefallSafeInsets = function () {
   var style = getComputedStyle(probe);
   return [style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom]
     .map(function (value) { return parseFloat(value) || 0; });
+};
+
+// For the page's test: whether the sound is open, and how many sounds were decoded and played.
+Module.gatefallSound = function () {
+  var context = GatefallAudio.context;
+  return { state: context ? context.state : 'closed', decoded: GatefallAudio.decoded, played: GatefallAudio.played };
 };

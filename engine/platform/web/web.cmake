@@ -2,7 +2,10 @@
 # scripts/web-deps builds with emscripten (CMAKE_PREFIX_PATH), the header-only ones from links
 # to the system's headers in that prefix. Defines the targets the desktop build finds.
 set(GATEFALL_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
-set(GATEFALL_WEB_FLAGS -fexceptions)
+option(GATEFALL_WEB_PROFILING "Name the game's functions in the wasm, for a profile of the page" OFF)
+# The browser's own exceptions: a call that may throw costs nothing until it does, where the
+# emulated ones cross into JavaScript around every such call.
+set(GATEFALL_WEB_FLAGS -fwasm-exceptions)
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_compat.h")
 
 function(gatefall_web_library target)
@@ -26,7 +29,7 @@ gatefall_web_library(nlohmann_json::nlohmann_json)
 gatefall_web_library(glm::glm)
 gatefall_web_library(PkgConfig::BULLET LIBS BulletDynamics BulletCollision LinearMath)
 set_property(TARGET PkgConfig::BULLET APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/bullet")
-gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype png16 z)
+gatefall_web_library(PkgConfig::SDL2 LIBS SDL2_ttf SDL2_image SDL2 freetype png16 z)
 set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${GATEFALL_WEB_PREFIX}/include/SDL2")
 set(SDL2_FOUND TRUE)
 
@@ -68,9 +71,12 @@ function(gatefall_web_page target)
     # (read from a file: their names start with $, which the shell would take).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json"
     -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
-    "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js"
+    "SHELL:--shell-file ${web}/shell.html" "SHELL:--pre-js ${web}/page.js" "SHELL:--js-library ${web}/web_audio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${fonts})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js"
+  if(GATEFALL_WEB_PROFILING)
+    target_link_options(${target} PRIVATE --profiling-funcs)
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/shell.html" "${web}/page.js" "${web}/web_audio.js"
                                                            "${web}/library_funcs.json" ${cutFonts})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${GATEFALL_DEBIAN_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web_package.py" "$<TARGET_FILE_DIR:${target}>"
