@@ -11,11 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 class AnimTest : public ::testing::Test {
 protected:

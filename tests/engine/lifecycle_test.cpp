@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "tests/engine/core_probe.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 using testing_probe::Events;
 using testing_probe::Probe;
 using Steps = std::vector<std::string>;
-
-constexpr float kFrame = 1.0f / 60;
 
 class LifecycleTest : public ::testing::Test {
 protected:

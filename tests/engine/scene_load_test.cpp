@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneLoading.h"
+#include "tests/engine/frame_step.h"
 #include "tests/engine/scene_fixture.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ namespace {
 
 using testing_probe::Probe;
 using Steps = std::vector<std::string>;
-
-constexpr float kFrame = 1.0f / 60;
 
 class SceneLoadTest : public testing_probe::SceneTest {
 protected:

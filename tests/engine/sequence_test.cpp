@@ -6,11 +6,10 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 #include "tests/engine/core_probe.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Writes the frame number at each step of its sequences.
 class Sequencer : public Component {

@@ -12,11 +12,10 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // --- Eases ----------------------------------------------------------------------
 

@@ -4,11 +4,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasGroupFade.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A dialog with a group, a panel with a group inside it, and an image in the panel.
 class UiCanvasGroup : public testing::Test {

@@ -14,11 +14,10 @@
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRect.h"
+#include "tests/engine/frame_step.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // What a game component sees of the same touch in its OnUpdate.
 class TouchReader : public Component {

@@ -26,8 +26,6 @@ std::int64_t Shown(const engine::Text& label) {
     return std::stoll(digits);
 }
 
-}  // namespace
-
 // The home screen that opens after a collect, its money label, and every value it shows
 // frame by frame while the coins fly in.
 class CoinFlightTest : public UiFixture, public testing::WithParamInterface<Reward> {
@@ -96,3 +94,5 @@ TEST_F(CoinFlightSpendTest, WithoutARewardTheMoneyShowsAtOnce) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(WatchFor(*label, 0.1f).front(), 750);
 }
+
+}  // namespace

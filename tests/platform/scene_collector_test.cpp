@@ -18,17 +18,14 @@
 #include "engine/scene/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
+#include "tests/platform/ColoredMaterial.h"
 
 namespace engine {
 namespace {
 
-constexpr glm::ivec2 kViewport{540, 960};
+using testing::Colored;
 
-MaterialRef Colored(glm::vec4 color) {
-    auto material = std::make_shared<Material>();
-    material->color = color;
-    return material;
-}
+constexpr glm::ivec2 kViewport{540, 960};
 
 class SceneCollectorTest : public ::testing::Test {
 protected:

@@ -22,19 +22,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiRect.h"
+#include "tests/platform/ColoredMaterial.h"
 #include "tests/platform/PngImage.h"
 #include "tests/platform/VirtualDisplay.h"
 
 namespace engine {
 namespace {
 
+using testing::Colored;
 using testing::PngImage;
-
-MaterialRef Colored(glm::vec4 color) {
-    auto material = std::make_shared<Material>();
-    material->color = color;
-    return material;
-}
 
 bool Reddish(glm::ivec3 c) { return c.r > 150 && c.r > 2 * c.g && c.r > 2 * c.b; }
 bool Greenish(glm::ivec3 c) { return c.g > 120 && c.g > 2 * c.r && c.g > 2 * c.b; }
