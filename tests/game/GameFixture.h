@@ -11,9 +11,11 @@
 #include "game/services/Localize.h"
 #include "game/services/NotificationFactory.h"
 #include "game/util/AppUtil.h"
+#include "game/util/Datas.h"
 
 // A fresh game for each test: an empty in-memory store, recording services, start-up flags,
-// empty money counters, the system clock, and a world on the 1/60 s headless clock.
+// empty money counters, no parameter table read yet, the system clock, and a world on the 1/60 s
+// headless clock.
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
@@ -23,6 +25,7 @@ protected:
         AppUtil::ResetFlags();
         Vantrel::Manager::MoneyManager::blockDestroyMoney = 0;
         Vantrel::Manager::MoneyManager::offlineRewardMoney = 0;
+        Vantrel::Util::Parameter::Datas::Reset();
         Localize::Reset();
         CommonLibrary::NotificationFactory::Reset();
         world = std::make_unique<engine::World>();
