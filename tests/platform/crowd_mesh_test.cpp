@@ -85,6 +85,22 @@ TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
     }
 }
 
+// Worked by hand: the human's feet end 0.055 below a leg's lower cap at -0.375, its head 0.13
+// above its centre at 0.35, and the body is its widest part at 0.15; it stands symmetric about
+// its middle, so the one card is a pill upright on x = z = 0 that does not swing.
+TEST(CrowdCardsTest, TheOutlineCardSpansTheWholeModel) {
+    const CrowdCards card = BuildCrowdOutlineCard(FindModel(kCrowdModel));
+    ASSERT_EQ(card.vertices.size(), 4u);
+    EXPECT_EQ(card.indices.size(), 6u) << "two triangles a member";
+    for (const CrowdCardVertex& v : card.vertices) {
+        EXPECT_LT(glm::length(v.from - glm::vec3(0, 0.33f, 0)), 1e-5f);
+        EXPECT_LT(glm::length(v.to - glm::vec3(0, -0.28f, 0)), 1e-5f);
+        EXPECT_NEAR(v.corner.z, 0.15f, 1e-5f);
+        EXPECT_EQ(v.swing, glm::vec3(0.0f));
+    }
+    EXPECT_TRUE(BuildCrowdOutlineCard({}).vertices.empty()) << "no model, no card";
+}
+
 // The vertex stage turns a vertex about its joint by phase times its swing (Rodrigues' formula);
 // at every phase that must put it where the part's own matrix in that pose does.
 glm::vec3 Swung(const CrowdVertex& v, float phase) {

@@ -32,7 +32,7 @@ public:
     void Append(const SceneFrame& scene, std::vector<InstanceData>& instances);
     // Each returns the draw calls it made. The members among the opaque scene:
     int DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes);
-    // Their outlines flattened by `shadow` in `color`, every member as cards:
+    // Their outlines flattened by `shadow` in `color`, every member as one card:
     int DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow, const glm::vec4& color);
     // Their blob shadows on the frame's shadow surfaces, as the blob shadow pass draws its own:
     int DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes);
@@ -49,7 +49,7 @@ private:
     void SetCardCamera(Shader& shader, const SceneFrame& scene) const;
 
     std::unique_ptr<Shader> body_, cards_, flatCards_, blobShadow_;
-    GpuMesh mesh_, cardMesh_;
+    GpuMesh mesh_, cardMesh_, outlineMesh_;
     unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
 };
