@@ -35,6 +35,20 @@ TEST(CrowdDetailTest, TheLevelFollowsTheSizeOnScreen) {
     EXPECT_EQ(CrowdDetailLevel(PixelsPerUnit(1.0f, 0.0f, 922.0f)), 0) << "at the camera";
 }
 
+// Up to the bound every member casts a shadow on the backdrop; past it, one in so many, never
+// more casters than the bound.
+TEST(CrowdDetailTest, ACrowdedBackdropTakesFewerShadows) {
+    const std::size_t most = kMostBackdropShadows;
+    const struct {
+        std::size_t members, every;
+    } cases[] = {{0, 1}, {1, 1}, {most, 1}, {most + 1, 2}, {2 * most, 2}, {2 * most + 1, 3}, {1000, 4}};
+    for (const auto& c : cases) {
+        const std::size_t every = BackdropShadowEvery(c.members);
+        EXPECT_EQ(every, c.every) << c.members << " members";
+        EXPECT_LE((c.members + every - 1) / every, most) << c.members << " members";
+    }
+}
+
 TEST(CrowdMeshTest, TheCloseUpMeshHoldsEveryPartAsItsPrimitive) {
     const auto parts = FindModel(kCrowdModel);
     ASSERT_FALSE(parts.empty());

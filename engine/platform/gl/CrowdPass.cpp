@@ -113,10 +113,11 @@ void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& insta
     }
 }
 
-void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const {
+void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count,
+                         std::size_t every) const {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first);
+    PointInstanceAttributes(first, every);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
@@ -153,7 +154,8 @@ int CrowdPass::DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, cons
     flatCards_->Set("uShadow", shadow);
     flatCards_->Set("uFlatColor", color);
     flatCards_->Set("uCameraPosition", scene.camera.position);
-    DrawMesh(meshes, outlineMesh_, first_[0], count);
+    const std::size_t every = BackdropShadowEvery(count);
+    DrawMesh(meshes, outlineMesh_, first_[0], (count + every - 1) / every, every);
     return 1;
 }
 
