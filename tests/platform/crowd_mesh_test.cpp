@@ -35,6 +35,20 @@ TEST(CrowdDetailTest, TheLevelFollowsTheSizeOnScreen) {
     EXPECT_EQ(CrowdDetailLevel(PixelsPerUnit(1.0f, 0.0f, 922.0f)), 0) << "at the camera";
 }
 
+// Up to the bound every member casts a shadow on the backdrop; past it, one in so many, never
+// more casters than the bound.
+TEST(CrowdDetailTest, ACrowdedBackdropTakesFewerShadows) {
+    const std::size_t most = kMostBackdropShadows;
+    const struct {
+        std::size_t members, every;
+    } cases[] = {{0, 1}, {1, 1}, {most, 1}, {most + 1, 2}, {2 * most, 2}, {2 * most + 1, 3}, {1000, 4}};
+    for (const auto& c : cases) {
+        const std::size_t every = BackdropShadowEvery(c.members);
+        EXPECT_EQ(every, c.every) << c.members << " members";
+        EXPECT_LE((c.members + every - 1) / every, most) << c.members << " members";
+    }
+}
+
 TEST(CrowdMeshTest, TheCloseUpMeshHoldsEveryPartAsItsPrimitive) {
     const auto parts = FindModel(kCrowdModel);
     ASSERT_FALSE(parts.empty());
@@ -83,6 +97,22 @@ TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
         EXPECT_EQ(cards.vertices[4 * i].paint, CrowdPaint(parts[i].color)) << "part " << i;
         EXPECT_EQ(cards.vertices[4 * i].joint, parts[i].joint) << "part " << i;
     }
+}
+
+// Worked by hand: the human's feet end 0.055 below a leg's lower cap at -0.375, its head 0.13
+// above its centre at 0.35, and the body is its widest part at 0.15; it stands symmetric about
+// its middle, so the one card is a pill upright on x = z = 0 that does not swing.
+TEST(CrowdCardsTest, TheOutlineCardSpansTheWholeModel) {
+    const CrowdCards card = BuildCrowdOutlineCard(FindModel(kCrowdModel));
+    ASSERT_EQ(card.vertices.size(), 4u);
+    EXPECT_EQ(card.indices.size(), 6u) << "two triangles a member";
+    for (const CrowdCardVertex& v : card.vertices) {
+        EXPECT_LT(glm::length(v.from - glm::vec3(0, 0.33f, 0)), 1e-5f);
+        EXPECT_LT(glm::length(v.to - glm::vec3(0, -0.28f, 0)), 1e-5f);
+        EXPECT_NEAR(v.corner.z, 0.15f, 1e-5f);
+        EXPECT_EQ(v.swing, glm::vec3(0.0f));
+    }
+    EXPECT_TRUE(BuildCrowdOutlineCard({}).vertices.empty()) << "no model, no card";
 }
 
 // The vertex stage turns a vertex about its joint by phase times its swing (Rodrigues' formula);

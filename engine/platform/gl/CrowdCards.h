@@ -33,5 +33,9 @@ struct CrowdCards {
 // The model's parts as cards. A capsule's radius is that of its wider round axis; any part
 // that is not a capsule is taken as a sphere as wide as its widest axis.
 CrowdCards BuildCrowdCards(std::span<const ModelPart> parts);
+// The whole model as one card, for an outline too soft to show its limbs (a shadow on the
+// backdrop): an upright capsule from the model's lowest point to its highest, as wide as its
+// widest part, that does not swing. Two triangles a member instead of two a part.
+CrowdCards BuildCrowdOutlineCard(std::span<const ModelPart> parts);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/platform/gl/CrowdDetail.h"
 
-#include <cstddef>
-
 namespace engine {
 
 float PixelsPerUnit(float scale, float depth, float focalPixels) {
@@ -14,6 +12,10 @@ int CrowdDetailLevel(float pixelsPerUnit) {
     while (level + 1 < kCrowdDetailLevels && pixelsPerUnit <= kCrowdDetailLimit[static_cast<std::size_t>(level + 1)])
         ++level;
     return level;
+}
+
+std::size_t BackdropShadowEvery(std::size_t members) {
+    return members <= kMostBackdropShadows ? 1 : (members + kMostBackdropShadows - 1) / kMostBackdropShadows;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <limits>
 
 namespace engine {
@@ -20,5 +21,12 @@ float PixelsPerUnit(float scale, float depth, float focalPixels);
 
 // The coarsest level whose bound still holds a member that many pixels per unit.
 int CrowdDetailLevel(float pixelsPerUnit);
+
+// The crowd's shadow on the backdrop is one soft mass once members crowd together, and each
+// shadow costs its whole area again: past this many members, only every so many cast one.
+inline constexpr std::size_t kMostBackdropShadows = 300;
+// Every how many of `members` (nearest first) cast a shadow on the backdrop: one in however
+// many keeps the casters within kMostBackdropShadows.
+std::size_t BackdropShadowEvery(std::size_t members);
 
 }  // namespace engine

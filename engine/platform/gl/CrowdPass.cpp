@@ -86,6 +86,8 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     Upload(pass->mesh_, mesh.vertices, mesh.indices, PointMeshAttributes);
     const CrowdCards cards = BuildCrowdCards(parts);
     Upload(pass->cardMesh_, cards.vertices, cards.indices, PointCardAttributes);
+    const CrowdCards outline = BuildCrowdOutlineCard(parts);
+    Upload(pass->outlineMesh_, outline.vertices, outline.indices, PointCardAttributes);
     glGenVertexArrays(1, &pass->cornersOnly_);
     glBindVertexArray(pass->cornersOnly_);
     EnableInstanceAttributes();
@@ -94,7 +96,7 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
 }
 
 CrowdPass::~CrowdPass() {
-    for (GpuMesh* mesh : {&mesh_, &cardMesh_}) {
+    for (GpuMesh* mesh : {&mesh_, &cardMesh_, &outlineMesh_}) {
         glDeleteVertexArrays(1, &mesh->vertexArray);
         glDeleteBuffers(1, &mesh->vertexBuffer);
         glDeleteBuffers(1, &mesh->indexBuffer);
@@ -111,10 +113,11 @@ void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& insta
     }
 }
 
-void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const {
+void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count,
+                         std::size_t every) const {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first);
+    PointInstanceAttributes(first, every);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
@@ -151,7 +154,8 @@ int CrowdPass::DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, cons
     flatCards_->Set("uShadow", shadow);
     flatCards_->Set("uFlatColor", color);
     flatCards_->Set("uCameraPosition", scene.camera.position);
-    DrawMesh(meshes, cardMesh_, first_[0], count);
+    const std::size_t every = BackdropShadowEvery(count);
+    DrawMesh(meshes, outlineMesh_, first_[0], (count + every - 1) / every, every);
     return 1;
 }
 

@@ -32,7 +32,7 @@ public:
     void Append(const SceneFrame& scene, std::vector<InstanceData>& instances);
     // Each returns the draw calls it made. The members among the opaque scene:
     int DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes);
-    // Their outlines flattened by `shadow` in `color`, every member as cards:
+    // Their outlines flattened by `shadow` in `color`, a member as one card, fewer when crowded:
     int DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow, const glm::vec4& color);
     // Their blob shadows on the frame's shadow surfaces, as the blob shadow pass draws its own:
     int DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes);
@@ -45,11 +45,13 @@ public:
 
 private:
     CrowdPass() = default;
-    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const;
+    // `count` instances from `first`, reading every `every`th.
+    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count,
+                  std::size_t every = 1) const;
     void SetCardCamera(Shader& shader, const SceneFrame& scene) const;
 
     std::unique_ptr<Shader> body_, cards_, flatCards_, blobShadow_;
-    GpuMesh mesh_, cardMesh_;
+    GpuMesh mesh_, cardMesh_, outlineMesh_;
     unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
 };

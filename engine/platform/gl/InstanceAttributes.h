@@ -16,7 +16,8 @@ inline const void* BufferOffset(std::size_t bytes) {
 // Makes the instance slots of the bound vertex array advance once per instance.
 void EnableInstanceAttributes();
 // Points them at instance `first` of the bound array buffer: GL 3.3 and WebGL 2 have no base
-// instance, so a draw of a range starts there instead.
-void PointInstanceAttributes(std::size_t first);
+// instance, so a draw of a range starts there instead. With `every` above one, a draw reads
+// every so many instances from there.
+void PointInstanceAttributes(std::size_t first, std::size_t every = 1);
 
 }  // namespace engine
