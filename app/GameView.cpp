@@ -47,12 +47,13 @@ CrowdSeen SeeCrowd(const engine::Camera* camera) {
             engine::ViewMatrix(t.GetPosition(), t.GetRotation());
     }
     CrowdSeen seen;
-    for (engine::SceneObject* human : engine::FindObjectsWithTag("FallHuman")) {
-        auto* controller = human->GetComponent<Vantrel::Controller::FallHumanController>();
-        if (!controller || controller->isHit) continue;
-        ++seen.living;
-        if (camera && engine::IsInView(viewProjection, human->GetTransform().GetPosition())) ++seen.inView;
-    }
+    // Every human carries a controller, which is marked hit before the human leaves its tag.
+    engine::World::Current().ForEachObjectOfType<Vantrel::Controller::FallHumanController>(
+        [&](const Vantrel::Controller::FallHumanController& human) {
+            if (human.isHit) return;
+            ++seen.living;
+            if (camera && engine::IsInView(viewProjection, human.GetTransform().GetPosition())) ++seen.inView;
+        });
     return seen;
 }
 
@@ -103,8 +104,7 @@ std::optional<engine::Rect> UiBounds() {
 }  // namespace
 
 Vantrel::Controller::PlayerController* Player() {
-    engine::SceneObject* player = engine::FindWithTag("Player");
-    return player ? player->GetComponent<Vantrel::Controller::PlayerController>() : nullptr;
+    return engine::FindObjectOfType<Vantrel::Controller::PlayerController>();
 }
 
 Vantrel::Model::Player* Profile() {

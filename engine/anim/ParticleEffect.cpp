@@ -43,7 +43,11 @@ void ParticleEffect::OnStart() {
     if (playOnStart) Play(false);
 }
 
-void ParticleEffect::OnUpdate() { Simulate(Time::Delta()); }
+void ParticleEffect::OnUpdate() {
+    Simulate(Time::Delta());
+    // A crowd's effects wait idle nearly all the time: an idle one costs the frame nothing.
+    if (particles_.empty()) SetUpdating(false);
+}
 
 void ParticleEffect::OnDeactivate() { particles_.clear(); }
 
@@ -80,6 +84,7 @@ void ParticleEffect::Emit() {
         p.lifetime = lifetime;
         particles_.push_back(p);
     }
+    if (!particles_.empty()) SetUpdating(true);
 }
 
 void ParticleEffect::Simulate(float dt) {

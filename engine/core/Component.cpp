@@ -12,6 +12,17 @@ Component::~Component() = default;
 
 bool Component::IsActiveAndEnabled() const { return owner_->IsActiveInHierarchy() && !IsDestroyPending(); }
 
+void Component::SetUpdating(bool updating) {
+    if (!updating) {
+        unusedHooks_ |= kUpdateResting;
+        return;
+    }
+    unusedHooks_ &= ~kUpdateResting;
+    if (!(unusedHooks_ & kUpdateUnlisted)) return;
+    unusedHooks_ &= ~kUpdateUnlisted;
+    owner_->GetWorld().Relist(*this);
+}
+
 void Component::RegisterSequence(std::string name, std::function<Sequence()> start) {
     // Room for a few at once: a crowd's humans each register theirs.
     if (namedSequences_.empty()) namedSequences_.reserve(kSequencesAtFirst);

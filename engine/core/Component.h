@@ -71,6 +71,9 @@ public:
 
 protected:
     Component() = default;
+    // A component with nothing to do for a while leaves the world's update walk, and rejoins it
+    // (after those already in it) when it has work again.
+    void SetUpdating(bool updating);
     void RegisterSequence(std::string name, std::function<Sequence()> start);
 
 private:
@@ -81,7 +84,14 @@ private:
     friend class ComponentClass;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
-    enum Hook : std::uint8_t { kFixedStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4, kTriggerContinueHook = 8 };
+    enum Hook : std::uint8_t {
+        kFixedStepHook = 1,
+        kUpdateHook = 2,
+        kAfterUpdateHook = 4,
+        kTriggerContinueHook = 8,
+        kUpdateResting = 16,   // SetUpdating(false): leaves the update walk at its next pass
+        kUpdateUnlisted = 32,  // left the update walk
+    };
 
     const ComponentType* registeredType_ = nullptr;
     SceneObject* owner_ = nullptr;

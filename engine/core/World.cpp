@@ -127,19 +127,30 @@ void World::Register(Component& component) {
     afterUpdaters_.push_back(&component);
 }
 
-void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit) {
-    bool reachedBase = false;
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t leaveBits) {
+    bool leaving = false;
     // Hooks may add components: walk by index.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         // Activation follows the object's place in the hierarchy, so the component alone
         // answers whether it is live, without a look at its object.
         if (!c->started_ || !c->activated_ || c->IsDestroyPending()) continue;
+        if (c->unusedHooks_ & leaveBits) {
+            leaving = true;  // came to rest since the last walk
+            continue;
+        }
         (c->*hook)();
-        reachedBase = reachedBase || (c->unusedHooks_ & unusedBit);
+        leaving = leaving || (c->unusedHooks_ & leaveBits);
     }
-    if (reachedBase) std::erase_if(list, [unusedBit](Component* c) { return c->unusedHooks_ & unusedBit; });
+    if (!leaving) return;
+    std::erase_if(list, [leaveBits](Component* c) {
+        if (!(c->unusedHooks_ & leaveBits)) return false;
+        if (leaveBits & Component::kUpdateResting) c->unusedHooks_ |= Component::kUpdateUnlisted;
+        return true;
+    });
 }
+
+void World::Relist(Component& component) { updaters_.push_back(&component); }
 
 void World::ActivateComponent(Component& component) {
     if (component.activated_ || component.IsDestroyPending()) return;
@@ -357,7 +368,7 @@ void World::Frame(float dt) {
     FixedSteps(dt);
     RunSystems(systems_, &WorldSystem::UiEvents);
     RunPendingStarts();
-    RunHook(updaters_, &Component::OnUpdate, Component::kUpdateHook);
+    RunHook(updaters_, &Component::OnUpdate, Component::kUpdateHook | Component::kUpdateResting);
     sequences_.Resume(frameCount_, time_);
     RunSystems(systems_, &WorldSystem::Animate, dt);
     RunHook(afterUpdaters_, &Component::OnAfterUpdate, Component::kAfterUpdateHook);

@@ -62,6 +62,13 @@ public:
             if (IsLive(*c)) found.push_back(static_cast<T*>(c));
         return found;
     }
+    // Calls `visit` on every live component of type T, in creation order, with no list made: the
+    // walk a harness or a system may take every frame.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit) const {
+        for (Component* c : OfType<T>())
+            if (IsLive(*c)) visit(*static_cast<T*>(c));
+    }
     // Every live object, in creation order (root and children alike).
     std::vector<SceneObject*> AllObjects() const;
 
@@ -108,6 +115,7 @@ public:
     void StopSequences(Component& owner);
 
 private:
+    friend class Component;
     friend class SceneObject;
     static bool IsLive(const Component& c);
     static std::size_t NextSystemSlot();
@@ -138,8 +146,11 @@ private:
         list.generation = componentsGeneration_;
         return list.members;
     }
-    // Calls `hook` on the started, live components of `list`; those that do not implement it leave.
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t unusedBit);
+    // Calls `hook` on the started, live components of `list`; those with a bit of `leaveBits` set
+    // (they do not implement it, or rest) leave.
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t leaveBits);
+    // A component that left the update walk to rest rejoins it at its end.
+    void Relist(Component& component);
     void FixedSteps(float dt);
     void DestroyPending();
     void DestroyNow(SceneObject& object);

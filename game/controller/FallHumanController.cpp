@@ -85,10 +85,11 @@ void FallHumanController::OnFixedStep() {
     targetPos = followTfm->GetTransform().TransformPoint({randomizeX, 0.0f, 0.0f});
     moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
     engine::Transform& parent = ParentGameObject->GetTransform();
+    const glm::vec3 parentPosition = parent.GetPosition();
     const float dt = engine::Time::FixedDelta();
     const float x =
-        SmoothDamp(parent.GetPosition().x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
-    parent.SetPosition({x, parent.GetPosition().y, 0.0f});
+        SmoothDamp(parentPosition.x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
+    parent.SetPosition({x, parentPosition.y, 0.0f});
     if (!isAnimatorDiabled) StartRunning();
     if (isHit || !bodyGameObjectRigidBody) return;
     if (bodyGameObjectRigidBody->GetVelocity().y > maxspeed)

@@ -143,6 +143,24 @@ TEST_F(ParticleTest, ParticlesFallAndDieAfterTheirLifetime) {
     EXPECT_FALSE(effect.IsPlaying());
 }
 
+// An idle effect leaves the frame's updates; played again, from a frame or from outside one,
+// its particles move from the next frame on, once a frame.
+TEST_F(ParticleTest, AnEffectThatWentIdlePlaysAgain) {
+    effect.lifetime = 0.1f;
+    effect.spread = 0;
+    effect.shapeRadius = 0;
+    for (int round = 0; round < 3; ++round) {
+        Run(0.5f);
+        ASSERT_FALSE(effect.IsPlaying());
+        effect.Play();
+        effect.Play(false);
+        world.Frame(kFrame);
+        ASSERT_EQ(effect.Particles().size(), 60u);
+        EXPECT_FLOAT_EQ(effect.Particles()[0].age, kFrame) << "round " << round;
+        EXPECT_FLOAT_EQ(effect.Particles()[59].age, kFrame) << "round " << round;
+    }
+}
+
 TEST_F(ParticleTest, NarrowSpreadFollowsTheObjectsUpAxis) {
     holder.GetTransform().SetEulerAngles({0, 0, 90});
     effect.spread = 0;

@@ -116,6 +116,56 @@ TEST(FrameLoop, EachHookReachesItsImplementersInOrderEveryFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"s.step", "u1.update", "u3.update", "f.after"}));
 }
 
+// A component that rests is left out of the updates, by its own update or from outside one;
+// woken, it updates once a frame again, after those that never rested, the same frame when a
+// component that updates before it wakes it.
+TEST(FrameLoop, ARestingComponentSkipsUpdatesUntilWoken) {
+    World world;
+    std::vector<std::string> calls;
+    struct Napper : Component {
+        std::vector<std::string>* calls = nullptr;
+        std::string name;
+        bool restAfterUpdate = false;
+        Napper* wakes = nullptr;  // woken from this one's update
+        void OnUpdate() override {
+            calls->push_back(name);
+            if (wakes) wakes->SetUpdating(true);
+            if (restAfterUpdate) SetUpdating(false);
+        }
+        using Component::SetUpdating;
+    };
+    SceneObject& object = world.CreateObject("Object");
+    auto add = [&](const char* name) -> Napper& {
+        Napper& napper = object.AddComponent<Napper>();
+        napper.calls = &calls;
+        napper.name = name;
+        return napper;
+    };
+    Napper& sleeper = add("sleeper");
+    Napper& steady = add("steady");
+    Napper& waker = add("waker");
+    auto frame = [&] {
+        calls.clear();
+        world.Frame(World::kFixedDelta);
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Calls{"sleeper", "steady", "waker"}));
+    sleeper.restAfterUpdate = true;
+    EXPECT_EQ(frame(), (Calls{"sleeper", "steady", "waker"}));
+    EXPECT_EQ(frame(), (Calls{"steady", "waker"}));
+    sleeper.restAfterUpdate = false;
+    sleeper.SetUpdating(true);
+    sleeper.SetUpdating(true);
+    EXPECT_EQ(frame(), (Calls{"steady", "waker", "sleeper"}));
+    EXPECT_EQ(frame(), (Calls{"steady", "waker", "sleeper"}));
+    steady.SetUpdating(false);  // from outside an update
+    EXPECT_EQ(frame(), (Calls{"waker", "sleeper"}));
+    waker.wakes = &steady;
+    EXPECT_EQ(frame(), (Calls{"waker", "sleeper", "steady"}));
+    EXPECT_EQ(frame(), (Calls{"waker", "sleeper", "steady"}));
+}
+
 TEST(FrameLoop, TargetFrameRateIsKeptForThePlatform) {
     World world;
     EXPECT_EQ(Time::TargetFrameRate(), -1) << "unset by default";
