@@ -87,8 +87,7 @@ void FallHumanController::OnFixedStep() {
     engine::Transform& parent = ParentGameObject->GetTransform();
     const glm::vec3 parentPosition = parent.GetPosition();
     const float dt = engine::Time::FixedDelta();
-    const float x =
-        SmoothDamp(parentPosition.x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
+    const float x = SmoothDamp(parentPosition.x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
     parent.SetPosition({x, parentPosition.y, 0.0f});
     if (!isAnimatorDiabled) StartRunning();
     if (isHit || !bodyGameObjectRigidBody) return;
