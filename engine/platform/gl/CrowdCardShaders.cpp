@@ -4,7 +4,8 @@
 
 namespace engine::ShaderSources {
 
-const char* const kCrowdCardVertex = R"(layout(location = 0) in vec3 aFrom;
+std::string CrowdCardVertex() {
+    return R"(layout(location = 0) in vec3 aFrom;
 layout(location = 1) in vec3 aTo;
 layout(location = 2) in vec4 aPaint;
 layout(location = 9) in vec3 aJoint;
@@ -29,12 +30,8 @@ flat out float vLength;
 flat out mat3 vCosines;
 // The part's colour and its emission.
 flat out vec4 vBase;
-// v turned by `angle` about the unit `axis`.
-vec3 Turn(vec3 v, vec3 axis, float angle) {
-    float c = cos(angle), s = sin(angle);
-    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
-}
-void main() {
+)" + std::string(kTurn) +
+           R"(void main() {
     vec3 from = aFrom;
     vec3 to = aTo;
     float widest = length(aSwing);
@@ -67,6 +64,7 @@ void main() {
     gl_Position = uProjection * vec4(corner, 1.0);
 }
 )";
+}
 
 namespace {
 

@@ -72,11 +72,12 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     std::unique_ptr<CrowdPass> pass(new CrowdPass());
     pass->body_ = Shader::Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
     if (!pass->body_) return nullptr;
+    const std::string cardVertex = ShaderSources::CrowdCardVertex();
     const std::string cardFragment = ShaderSources::CrowdCardFragment();
-    pass->cards_ = Shader::Build("crowd cards", ShaderSources::kCrowdCardVertex, cardFragment.c_str(), error);
+    pass->cards_ = Shader::Build("crowd cards", cardVertex.c_str(), cardFragment.c_str(), error);
     if (!pass->cards_) return nullptr;
     const std::string flatFragment = ShaderSources::CrowdCardFlatFragment();
-    pass->flatCards_ = Shader::Build("crowd outline", ShaderSources::kCrowdCardVertex, flatFragment.c_str(), error);
+    pass->flatCards_ = Shader::Build("crowd outline", cardVertex.c_str(), flatFragment.c_str(), error);
     if (!pass->flatCards_) return nullptr;
     pass->blobShadow_ =
         Shader::Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);

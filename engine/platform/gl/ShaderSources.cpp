@@ -167,6 +167,13 @@ const char* const kLitFragment = kLitFragmentText.c_str();
 // tall, so its light varies too little across a facet for the eye to see, and the crowd's cost
 // is in its pixels. Nothing discards a fragment, so hidden members of a dense crowd are dropped
 // by the depth test before they are shaded.
+const char* const kTurn = R"(// v turned by `angle` about the unit `axis`.
+vec3 Turn(vec3 v, vec3 axis, float angle) {
+    float c = cos(angle), s = sin(angle);
+    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
+}
+)";
+
 const std::string kCrowdVertexText = std::string(kSceneLight) + R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aPaint;
@@ -178,12 +185,7 @@ layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProjection;
 uniform mat4 uShadow;
 out vec4 vColor;
-// v turned by `angle` about the unit `axis`.
-vec3 Turn(vec3 v, vec3 axis, float angle) {
-    float c = cos(angle), s = sin(angle);
-    return v * c + cross(axis, v) * s + axis * dot(axis, v) * (1.0 - c);
-}
-void main() {
+)" + std::string(kTurn) + R"(void main() {
     vec3 position = aPosition;
     vec3 normal = aNormal;
     float widest = length(aSwing);

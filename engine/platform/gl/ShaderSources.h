@@ -11,6 +11,9 @@ extern const char* const kPrelude;
 // toViewer) the same from the normal's cosines with those ways. A part of the sources that light.
 extern const char* const kSceneLight;
 
+// Turn(v, axis, angle): v turned by `angle` about the unit `axis`, as the crowd's limbs swing.
+extern const char* const kTurn;
+
 // Instanced meshes: soft wrapped diffuse, a sky/ground ambient, a little specular and rim.
 // An instance's params.x blends to its flat colour (labels, sparks).
 extern const char* const kLitVertex;
