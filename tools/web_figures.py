@@ -45,33 +45,26 @@ def first_frame(url, gpu_running=False):
     """A cold load: a fresh browser profile. With `gpu_running` the browser has first drawn with
     WebGL on a blank page, so its GPU process is up, as in a browser a player already uses;
     otherwise the page is opened the moment the browser has started."""
-    browser = devtools.Browser(width=540, height=960)
-    try:
+    with devtools.Browser(width=540, height=960) as browser:
         if gpu_running:
             browser.evaluate("!!document.createElement('canvas').getContext('webgl2')")
         browser.navigate(url)
         return browser.wait_for(FIRST_FRAME, 120)
-    finally:
-        browser.close()
 
 
 def run_frames(url):
-    browser = devtools.Browser(width=540, height=960)
-    try:
+    with devtools.Browser(width=540, height=960) as browser:
         browser.navigate(f"{url}?--autoplay")
         browser.wait_for(f"{FIRST_FRAME} && Module.gatefallFrames.workMs.length >= {LAST}", 240)
         work = browser.evaluate(f"Module.gatefallFrames.workMs.slice({FIRST}, {LAST})")
         intervals = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({FIRST}, {LAST})")
         print(f"run frame       {statistics.median(work):7.2f} ms of the game's work (median of frames "
               f"{FIRST}-{LAST - 1}), a frame every {statistics.median(intervals):.1f} ms")
-    finally:
-        browser.close()
 
 
 def first_touch(url):
     """The longest wait between frames in the second around the first touch, which opens the sound."""
-    browser = devtools.Browser(width=540, height=960)
-    try:
+    with devtools.Browser(width=540, height=960) as browser:
         browser.navigate(url)
         browser.wait_for(FIRST_FRAME, 120)
         browser.pump(2.0)
@@ -84,8 +77,6 @@ def first_touch(url):
         calm = browser.evaluate(f"Module.gatefallFrames.intervalMs.slice({max(0, before - 30)}, {before})")
         print(f"first touch     {max(after):7.0f} ms the longest wait between frames in the second after it "
               f"({max(calm):.0f} ms in the half second before)")
-    finally:
-        browser.close()
 
 
 def main():

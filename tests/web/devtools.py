@@ -63,6 +63,12 @@ class Browser:
         for domain in ("Page", "Runtime", "Log"):
             self.page(f"{domain}.enable")
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
     def close(self):
         self.process.kill()
         self.process.wait()
