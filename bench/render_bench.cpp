@@ -221,7 +221,7 @@ void DrawInPlay(benchmark::State& state, int crowd, bool crowdShown) {
     if (!crowdShown)
         for (engine::SceneObject* human : humans) human->SetActive(false);
     DrawFrames(state, *desktop, game.World());
-    state.counters["humans"] = static_cast<double>(humans.size());
+    state.counters["humans"] = crowdShown ? static_cast<double>(humans.size()) : 0.0;
 }
 
 void BM_RenderCrowdInView(benchmark::State& state) { DrawInPlay(state, static_cast<int>(state.range(0)), true); }
