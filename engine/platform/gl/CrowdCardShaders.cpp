@@ -20,12 +20,13 @@ std::string Vector(const glm::vec<N, float>& value) {
     return text + ")";
 }
 
-// The parts as constants of the shader, a table a field: kFrom, kTo, kRadius, kPaint, kJoint and
-// kSwing, kParts long.
+// The parts as constants of the shader, a table a field: kFrom, kTo, kRadius, kPaint, kJoint,
+// kSwing and kRound (a ball, whose axis is a point), kParts long.
 std::string PartTables(std::span<const CrowdCardPart> parts) {
-    std::string from, to, radius, paint, joint, swing;
+    std::string from, to, radius, paint, joint, swing, round;
     for (const CrowdCardPart& part : parts) {
         const std::string comma = from.empty() ? "" : ", ";
+        round += comma + (part.from == part.to ? "true" : "false");
         from += comma + Vector(part.from);
         to += comma + Vector(part.to);
         radius += comma + Number(part.radius);
@@ -38,7 +39,7 @@ std::string PartTables(std::span<const CrowdCardPart> parts) {
     };
     return "const int kParts = " + std::to_string(parts.size()) + ";\n" + table("vec3", "kFrom", from) +
            table("vec3", "kTo", to) + table("float", "kRadius", radius) + table("vec4", "kPaint", paint) +
-           table("vec3", "kJoint", joint) + table("vec3", "kSwing", swing);
+           table("vec3", "kJoint", joint) + table("vec3", "kSwing", swing) + table("bool", "kRound", round);
 }
 
 // What the vertex stage hands on: the pixel's place on the card; per part the start of its axis
@@ -53,6 +54,7 @@ vec2 At() { return vAtByDepth.xy / vAtByDepth.z; }
 // The offset of `at` from part i's axis (xy) and how far along the axis its nearest point lies (z).
 vec3 FromAxis(vec2 at, int i) {
     vec2 fromStart = at - vAxis[i].xy;
+    if (kRound[i]) return vec3(fromStart, 0.0);
     float along = clamp(dot(fromStart, vAxis[i].zw), 0.0, vSpan[i].x);
     return vec3(fromStart - vAxis[i].zw * along, along);
 }
@@ -150,21 +152,25 @@ void main() {
     vec2 off = vec2(0.0);
     float radius2 = 1.0;
     vec4 paint = vec4(0.0);
+    float rise = 0.0;
     for (int i = 0; i < kParts; ++i) {
         vec3 at = FromAxis(pixel, i);
         // How far the surface stands out of the axis there, squared: none outside the part.
         float rise2 = vSpan[i].y - dot(at.xy, at.xy);
-        float depth = vSpan[i].z + vSpan[i].w * at.z - sqrt(max(rise2, 0.0));
+        float surface = sqrt(rise2);
+        float depth = vSpan[i].z + vSpan[i].w * at.z - surface;
         if (rise2 <= 0.0 || depth >= nearest) continue;
         nearest = depth;
         off = at.xy;
+        rise = surface;
         radius2 = vSpan[i].y;
         paint = kPaint[i];
     }
     if (nearest == 3.4e38) discard;
     // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
-    float facing = sqrt(max(1.0 - dot(off, off) / radius2, 0.0));
-    vec3 normal = vec3(off * inversesqrt(radius2), -facing);
+    float perRadius = inversesqrt(radius2);
+    float facing = rise * perRadius;
+    vec3 normal = vec3(off * perRadius, -facing);
     vec3 base = vBase.rgb * paint.a + paint.rgb;
     vec3 lit = SceneLightFrom(base, dot(normal, uViewUp), dot(normal, uViewLight), dot(normal, uViewHalfway), facing);
     fragColor = vec4(mix(lit, base, vBase.a), 1.0);
