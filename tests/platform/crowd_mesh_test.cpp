@@ -95,6 +95,21 @@ TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
     }
 }
 
+// The head, the human's one ball, is a card of its own; the body and limbs share the other.
+TEST(CrowdCardsTest, EachBallIsACardOfItsOwn) {
+    const std::vector<CrowdCardPart> parts = BuildCrowdCards(FindModel(kCrowdModel));
+    const auto cards = GroupCrowdCards(parts);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].size(), parts.size() - 1) << "the body and the limbs";
+    ASSERT_EQ(cards[1].size(), 1u);
+    EXPECT_NEAR(cards[1][0].from.y, 0.35f, 1e-5f) << "the head";
+    for (const CrowdCardPart& part : cards[0]) EXPECT_NE(part.from, part.to);
+
+    EXPECT_EQ(GroupCrowdCards({&parts[1], 1}).size(), 1u) << "a ball alone";
+    EXPECT_EQ(GroupCrowdCards({&parts[2], 2}).size(), 1u) << "limbs alone";
+    EXPECT_TRUE(GroupCrowdCards({}).empty()) << "no parts, no card";
+}
+
 // Worked by hand: the human's feet end 0.055 below a leg's lower cap at -0.375, its head 0.13
 // above its centre at 0.35, and the body is its widest part at 0.15; it stands symmetric about
 // its middle, so the one part is a pill upright on x = z = 0 that does not swing.

@@ -124,8 +124,9 @@ flat out vec4 vBase;
     vec2 meanAt = sumAt / ends;
     float meanNear = sumNear / ends;
     mat2 spread = sumAtAt / ends - outerProduct(meanAt, meanAt);
-    // A member seen end on has its ends in a line: a little more spread keeps the fit solvable.
-    spread += mat2(1e-4 * (spread[0][0] + spread[1][1]) + 1e-12);
+    // Ends in a line (a pill, or a member seen end on) or at one point (a ball) leave the lean
+    // across them open: a little more spread keeps the fit solvable and that lean nil.
+    spread += mat2(1e-4 * (spread[0][0] + spread[1][1]) + 1e-6);
     vec2 lean = inverse(spread) * (sumAtNear / ends - meanAt * meanNear);
     vec2 at = mix(low, high, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     float depth = 1.0 / max(meanNear + dot(lean, at - centre - meanAt), 1e-6);

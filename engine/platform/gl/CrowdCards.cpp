@@ -39,6 +39,18 @@ std::vector<CrowdCardPart> BuildCrowdCards(std::span<const ModelPart> parts) {
     return cards;
 }
 
+std::vector<std::vector<CrowdCardPart>> GroupCrowdCards(std::span<const CrowdCardPart> parts) {
+    std::vector<std::vector<CrowdCardPart>> cards(1);
+    for (const CrowdCardPart& part : parts) {
+        if (part.from == part.to)
+            cards.push_back({part});
+        else
+            cards.front().push_back(part);
+    }
+    if (cards.front().empty()) cards.erase(cards.begin());
+    return cards;
+}
+
 std::vector<CrowdCardPart> BuildCrowdOutlineCard(std::span<const ModelPart> parts) {
     if (parts.empty()) return {};
     glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());

@@ -58,10 +58,11 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     pass->body_ = Shader::Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
     if (!pass->body_) return nullptr;
     const auto parts = FindModel(kCrowdModel);
-    const std::vector<CrowdCardPart> cards = BuildCrowdCards(parts);
-    pass->cards_ = Shader::Build("crowd cards", ShaderSources::CrowdCardVertex(cards).c_str(),
-                                 ShaderSources::CrowdCardFragment(cards).c_str(), error);
-    if (!pass->cards_) return nullptr;
+    for (const std::vector<CrowdCardPart>& card : GroupCrowdCards(BuildCrowdCards(parts))) {
+        pass->cards_.push_back(Shader::Build("crowd cards", ShaderSources::CrowdCardVertex(card).c_str(),
+                                             ShaderSources::CrowdCardFragment(card).c_str(), error));
+        if (!pass->cards_.back()) return nullptr;
+    }
     const std::vector<CrowdCardPart> outline = BuildCrowdOutlineCard(parts);
     pass->flatCards_ = Shader::Build("crowd outline", ShaderSources::CrowdCardVertex(outline).c_str(),
                                      ShaderSources::CrowdCardFlatFragment(outline).c_str(), error);
@@ -126,15 +127,16 @@ int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
         DrawMesh(meshes, mesh_, first_[0], count_[0]);
         ++draws;
     }
-    if (count_[kCards] > 0) {
-        SetSceneLighting(*cards_, scene);
-        SetCardCamera(*cards_, scene, glm::mat4(1.0f));
-        // A card faces the camera whichever way round its corners run.
-        glDisable(GL_CULL_FACE);
+    if (count_[kCards] == 0) return draws;
+    // A card faces the camera whichever way round its corners run.
+    glDisable(GL_CULL_FACE);
+    for (const std::unique_ptr<Shader>& card : cards_) {
+        SetSceneLighting(*card, scene);
+        SetCardCamera(*card, scene, glm::mat4(1.0f));
         DrawCards(meshes, first_[kCards], count_[kCards]);
-        glEnable(GL_CULL_FACE);
         ++draws;
     }
+    glEnable(GL_CULL_FACE);
     return draws;
 }
 

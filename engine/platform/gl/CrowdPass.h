@@ -51,7 +51,8 @@ private:
     // The camera as the card shaders take it, the members flattened by `shadow` first.
     void SetCardCamera(Shader& shader, const SceneFrame& scene, const glm::mat4& shadow) const;
 
-    std::unique_ptr<Shader> body_, cards_, flatCards_, blobShadow_;
+    std::unique_ptr<Shader> body_, flatCards_, blobShadow_;
+    std::vector<std::unique_ptr<Shader>> cards_;  // a shader a card of a member
     GpuMesh mesh_;
     unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
