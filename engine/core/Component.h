@@ -105,7 +105,7 @@ private:
     std::vector<NamedSequence, BlockRecycler::Allocator<NamedSequence>> namedSequences_;  // recycled like the component
     int runningSequences_ = 0;
     std::uint8_t unusedHooks_ = 0;
-    std::uint16_t classIndex_ = 0;  // its class's number when MakeComponent made it (ComponentClass)
+    std::uint16_t classIndex_ = 0;   // its class's number when MakeComponent made it (ComponentClass)
     std::uint64_t addedOrder_ = 0;   // its place in the world's hook lists (HookLists)
     std::uint64_t updateOrder_ = 0;  // the same in the update list, which it may rejoin at the end
 };

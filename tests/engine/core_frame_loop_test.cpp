@@ -148,8 +148,8 @@ TEST(FrameLoop, AComponentStartedLateRunsItsHooksInTheOrderItWasAdded) {
     using Calls = std::vector<std::string>;
     EXPECT_EQ(frame(), (Calls{"first.step", "last.step", "first.update", "last.update", "first.after", "last.after"}));
     late->SetActive(true);
-    const Calls all = {"first.step",   "late.step",   "last.step",  "first.update",
-                       "late.update",  "last.update", "first.after", "late.after", "last.after"};
+    const Calls all = {"first.step",  "late.step",   "last.step",  "first.update", "late.update",
+                       "last.update", "first.after", "late.after", "last.after"};
     EXPECT_EQ(frame(), all);
     late->SetActive(false);
     late->SetActive(true);
