@@ -121,7 +121,7 @@ void World::OnComponentAdded(SceneObject& object, Component& component) {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
-    ++componentsGeneration_;
+    byType_.Add(component);
     hooks_.Number(component);
 }
 
@@ -314,7 +314,7 @@ void World::DestroyPending() {
     sequences_.DropStopped();
     std::erase_if(components_, [](Component* c) { return c->IsDestroyPending(); });
     hooks_.DropDestroyed();
-    ++componentsGeneration_;
+    byType_.DropDestroyed();
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
     for (Component* c : deadComponents) {
         auto& list = c->GetSceneObject().components_;

@@ -2,10 +2,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentsByType.h"
 #include "engine/core/HookLists.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
@@ -135,17 +134,10 @@ private:
     void OnActiveChanged(SceneObject& object);
     void IndexTag(SceneObject& object);
     void Register(Component& component);
-    // The components of type T or derived from it, live or not, in creation order. Kept per
-    // type until a component comes or goes, so look-ups by type every frame walk only matches.
+    // The components of type T or derived from it, live or not, in the order they were added.
     template <class T>
     const std::vector<Component*>& OfType() const {
-        TypeList& list = typeLists_[std::type_index(typeid(T))];
-        if (list.generation == componentsGeneration_) return list.members;
-        list.members.clear();
-        for (Component* c : components_)
-            if (ComponentClass::IsA<T>(c)) list.members.push_back(c);
-        list.generation = componentsGeneration_;
-        return list.members;
+        return byType_.Of<T>(components_);
     }
     // A component that left the update walk to rest rejoins it at its end.
     void Relist(Component& component) { hooks_.Rejoin(component); }
@@ -161,12 +153,7 @@ private:
     // Those of components_ that have started and may implement each per-step hook.
     HookLists hooks_;
     std::vector<Component*> pendingStart_;
-    struct TypeList {
-        std::uint64_t generation = 0;
-        std::vector<Component*> members;
-    };
-    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
-    std::uint64_t componentsGeneration_ = 1;  // grows whenever components_ changes
+    mutable ComponentsByType byType_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;
