@@ -197,8 +197,7 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
     std::vector<SceneObject*> result;
-    for (SceneObject* object : tags_.Objects(tag))
-        if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) result.push_back(object);
+    ForEachObjectWithTag(tag, [&result](SceneObject& object) { result.push_back(&object); });
     return result;
 }
 

@@ -48,6 +48,12 @@ public:
 
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+    // Calls `visit` on every active object tagged `tag`, in instance-id order, with no list made.
+    template <class Visit>
+    void ForEachObjectWithTag(std::string_view tag, Visit&& visit) const {
+        for (SceneObject* object : tags_.Objects(tag))
+            if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) visit(*object);
+    }
     SceneObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
