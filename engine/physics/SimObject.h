@@ -35,7 +35,8 @@ struct SimObject {
     btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
     btTransform offsetInverse = btTransform::getIdentity();
     btVector3 inverseInertia{0, 0, 0};
-    std::vector<Collider*> colliders;  // by child index of a compound shape; one for a single shape
+    // By child index of a compound shape; one for a single shape.
+    std::vector<Collider*> colliders;
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape
     std::unique_ptr<btCollisionShape> shape;
     btDiscreteDynamicsWorld* world = nullptr;  // set while the object is in it
