@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/HookLists.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceScheduler.h"
@@ -146,11 +147,8 @@ private:
         list.generation = componentsGeneration_;
         return list.members;
     }
-    // Calls `hook` on the started, live components of `list`; those with a bit of `leaveBits` set
-    // (they do not implement it, or rest) leave.
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t leaveBits);
     // A component that left the update walk to rest rejoins it at its end.
-    void Relist(Component& component);
+    void Relist(Component& component) { hooks_.Rejoin(component); }
     void FixedSteps(float dt);
     void DestroyPending();
     void DestroyNow(SceneObject& object);
@@ -160,10 +158,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> dormant_;
     std::vector<Component*> components_;
-    // Those of components_ that may implement each per-step hook, in the same order.
-    std::vector<Component*> fixedSteppers_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> afterUpdaters_;
+    // Those of components_ that have started and may implement each per-step hook.
+    HookLists hooks_;
     std::vector<Component*> pendingStart_;
     struct TypeList {
         std::uint64_t generation = 0;
