@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "engine/platform/gl/CrowdCards.h"
 #include "engine/platform/gl/CrowdDetail.h"
@@ -57,13 +58,12 @@ TEST(CrowdMeshTest, TheCloseUpMeshHoldsEveryPartAsItsPrimitive) {
     EXPECT_EQ(BuildCrowdMesh(parts).vertices.size(), vertices);
 }
 
-// Worked by hand from the human's model: a card's axis runs between the centres of the part's
-// end caps and its radius is that of its wider round axis, so axis and radius span the part.
-TEST(CrowdCardsTest, EachPartIsOneCardSpanningIt) {
+// Worked by hand from the human's model: a part's axis runs between the centres of its end caps
+// and its radius is that of its wider round axis, so axis and radius span the part.
+TEST(CrowdCardsTest, EachPartSpansItsPrimitive) {
     const auto parts = FindModel(kCrowdModel);
-    const CrowdCards cards = BuildCrowdCards(parts);
-    ASSERT_EQ(cards.vertices.size(), 4 * parts.size());
-    EXPECT_EQ(cards.indices.size(), 6 * parts.size()) << "two triangles a part";
+    const std::vector<CrowdCardPart> cards = BuildCrowdCards(parts);
+    ASSERT_EQ(cards.size(), parts.size());
     struct Case {
         std::size_t part;
         glm::vec3 from, to;
@@ -77,66 +77,79 @@ TEST(CrowdCardsTest, EachPartIsOneCardSpanningIt) {
         {4, {-0.075f, -0.165f, 0}, {-0.075f, -0.375f, 0}, 0.055f},
     };
     for (const Case& c : cases) {
-        for (std::size_t corner = 0; corner < 4; ++corner) {
-            const CrowdCardVertex& v = cards.vertices[4 * c.part + corner];
-            EXPECT_LT(glm::length(v.from - c.from), 1e-5f) << "part " << c.part;
-            EXPECT_LT(glm::length(v.to - c.to), 1e-5f) << "part " << c.part;
-            EXPECT_NEAR(v.corner.z, c.radius, 1e-5f) << "part " << c.part;
-            EXPECT_EQ(std::abs(v.corner.x), 1.0f);
-            EXPECT_EQ(std::abs(v.corner.y), 1.0f);
-        }
+        const CrowdCardPart& card = cards[c.part];
+        EXPECT_LT(glm::length(card.from - c.from), 1e-5f) << "part " << c.part;
+        EXPECT_LT(glm::length(card.to - c.to), 1e-5f) << "part " << c.part;
+        EXPECT_NEAR(card.radius, c.radius, 1e-5f) << "part " << c.part;
     }
 }
 
-// A card's limb swings as the mesh's limb does.
+// A card's limb swings and is painted as the mesh's limb.
 TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
     const auto parts = FindModel(kCrowdModel);
-    const CrowdCards cards = BuildCrowdCards(parts);
+    const std::vector<CrowdCardPart> cards = BuildCrowdCards(parts);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        EXPECT_EQ(cards.vertices[4 * i].swing, CrowdSwing(parts[i])) << "part " << i;
-        EXPECT_EQ(cards.vertices[4 * i].paint, CrowdPaint(parts[i].color)) << "part " << i;
-        EXPECT_EQ(cards.vertices[4 * i].joint, parts[i].joint) << "part " << i;
+        EXPECT_EQ(cards[i].swing, CrowdSwing(parts[i])) << "part " << i;
+        EXPECT_EQ(cards[i].paint, CrowdPaint(parts[i].color)) << "part " << i;
+        EXPECT_EQ(cards[i].joint, parts[i].joint) << "part " << i;
     }
 }
 
 // Worked by hand: the human's feet end 0.055 below a leg's lower cap at -0.375, its head 0.13
 // above its centre at 0.35, and the body is its widest part at 0.15; it stands symmetric about
-// its middle, so the one card is a pill upright on x = z = 0 that does not swing.
+// its middle, so the one part is a pill upright on x = z = 0 that does not swing.
 TEST(CrowdCardsTest, TheOutlineCardSpansTheWholeModel) {
-    const CrowdCards card = BuildCrowdOutlineCard(FindModel(kCrowdModel));
-    ASSERT_EQ(card.vertices.size(), 4u);
-    EXPECT_EQ(card.indices.size(), 6u) << "two triangles a member";
-    for (const CrowdCardVertex& v : card.vertices) {
-        EXPECT_LT(glm::length(v.from - glm::vec3(0, 0.33f, 0)), 1e-5f);
-        EXPECT_LT(glm::length(v.to - glm::vec3(0, -0.28f, 0)), 1e-5f);
-        EXPECT_NEAR(v.corner.z, 0.15f, 1e-5f);
-        EXPECT_EQ(v.swing, glm::vec3(0.0f));
-    }
-    EXPECT_TRUE(BuildCrowdOutlineCard({}).vertices.empty()) << "no model, no card";
+    const std::vector<CrowdCardPart> card = BuildCrowdOutlineCard(FindModel(kCrowdModel));
+    ASSERT_EQ(card.size(), 1u);
+    EXPECT_LT(glm::length(card[0].from - glm::vec3(0, 0.33f, 0)), 1e-5f);
+    EXPECT_LT(glm::length(card[0].to - glm::vec3(0, -0.28f, 0)), 1e-5f);
+    EXPECT_NEAR(card[0].radius, 0.15f, 1e-5f);
+    EXPECT_EQ(card[0].swing, glm::vec3(0.0f));
+    EXPECT_TRUE(BuildCrowdOutlineCard({}).empty()) << "no model, no card";
 }
 
-// The vertex stage turns a vertex about its joint by phase times its swing (Rodrigues' formula);
+// The vertex stages turn a point about its joint by phase times its swing (Rodrigues' formula);
 // at every phase that must put it where the part's own matrix in that pose does.
-glm::vec3 Swung(const CrowdVertex& v, float phase) {
-    const float widest = glm::length(v.swing);
-    if (widest == 0.0f) return v.position;
-    const glm::vec3 axis = v.swing / widest, p = v.position - v.joint;
+glm::vec3 Swung(glm::vec3 point, glm::vec3 joint, glm::vec3 swing, float phase) {
+    const float widest = glm::length(swing);
+    if (widest == 0.0f) return point;
+    const glm::vec3 axis = swing / widest, p = point - joint;
     const float angle = widest * phase, c = std::cos(angle), s = std::sin(angle);
-    return v.joint + p * c + glm::cross(axis, p) * s + axis * glm::dot(axis, p) * (1.0f - c);
+    return joint + p * c + glm::cross(axis, p) * s + axis * glm::dot(axis, p) * (1.0f - c);
 }
+
+const float kCycles[] = {0.0f, 0.1f, 0.25f, 0.6f, 0.75f};
 
 TEST(CrowdMeshTest, SwungVerticesLandWhereThePartsPoseWouldPutThem) {
     const auto parts = FindModel(kCrowdModel);
     const CrowdMesh mesh = BuildCrowdMesh(parts);
-    for (const float cycle : {0.0f, 0.1f, 0.25f, 0.6f, 0.75f}) {
+    for (const float cycle : kCycles) {
         const ModelPose pose{true, cycle};
         std::size_t at = 0;
         for (const ModelPart& part : parts) {
             const glm::mat4 posed = PartMatrix(part, pose);
             for (const Vertex& v : BuildPrimitive(part.mesh).vertices) {
                 const glm::vec3 expected(posed * glm::vec4(v.position, 1.0f));
-                const glm::vec3 got = Swung(mesh.vertices[at++], SwingPhase(pose));
+                const CrowdVertex& swung = mesh.vertices[at++];
+                const glm::vec3 got = Swung(swung.position, swung.joint, swung.swing, SwingPhase(pose));
                 ASSERT_LT(glm::length(got - expected), 1e-4f) << "cycle " << cycle << ", vertex " << at;
+            }
+        }
+    }
+}
+
+// A card's axis ends are fixed points of its part: swung, they stay where the part's pose puts them.
+TEST(CrowdCardsTest, SwungAxesLandWhereThePartsPoseWouldPutThem) {
+    const auto parts = FindModel(kCrowdModel);
+    const std::vector<CrowdCardPart> cards = BuildCrowdCards(parts);
+    for (const float cycle : kCycles) {
+        const ModelPose pose{true, cycle};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const glm::mat4 restToPosed = PartMatrix(parts[i], pose) * glm::inverse(PartMatrix(parts[i], {}));
+            for (const glm::vec3 end : {cards[i].from, cards[i].to}) {
+                const glm::vec3 expected(restToPosed * glm::vec4(end, 1.0f));
+                const glm::vec3 got = Swung(end, cards[i].joint, cards[i].swing, SwingPhase(pose));
+                EXPECT_LT(glm::length(got - expected), 1e-4f) << "cycle " << cycle << ", part " << i;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -251,6 +252,75 @@ TEST_F(WindowRenderTest, ABiggerCrowdCostsOneInstancePerHumanAndNoMoreDrawCalls)
     EXPECT_LE(hundred.instances, none.instances + 100);
     EXPECT_LE(thousand.instances, hundred.instances + 900);
     EXPECT_EQ(thousand.drawCalls, hundred.drawCalls);
+}
+
+// What stands out of the sky in a box of the picture: its pixels, its height and the mean
+// colours of the top and bottom quarters of its rows (a human's head and feet).
+struct Figure {
+    int pixels = 0, top = 0, bottom = -1;
+    glm::vec3 head{0.0f}, feet{0.0f};
+};
+
+Figure FigureIn(const PngImage& image, glm::ivec2 centre, int reach) {
+    auto standsOut = [&](int x, int y) {
+        const glm::ivec3 c = image.At(x, y), sky = image.At(0, y);  // the sky is the same along a row
+        return glm::abs(c.r - sky.r) + glm::abs(c.g - sky.g) + glm::abs(c.b - sky.b) > 60;
+    };
+    Figure figure;
+    figure.top = centre.y + reach;
+    for (int y = centre.y - reach; y <= centre.y + reach; ++y)
+        for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+            if (!standsOut(x, y)) continue;
+            ++figure.pixels;
+            figure.top = std::min(figure.top, y);
+            figure.bottom = std::max(figure.bottom, y);
+        }
+    const int quarter = (figure.bottom - figure.top + 1) / 4;
+    int headPixels = 0, feetPixels = 0;
+    for (int y = figure.top; y <= figure.bottom; ++y)
+        for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+            if (!standsOut(x, y)) continue;
+            const glm::vec3 c(image.At(x, y));
+            if (y < figure.top + quarter) figure.head += c, ++headPixels;
+            if (y > figure.bottom - quarter) figure.feet += c, ++feetPixels;
+        }
+    figure.head /= std::max(headPixels, 1);
+    figure.feet /= std::max(feetPixels, 1);
+    return figure;
+}
+
+// Either side of the size where a human turns from its mesh to its card, the two read the same:
+// as big, as tall, the head in skin and the legs in the shade of the material, standing or
+// running. At 831 pixels of focal length, a human three units tall turns at 39 units away.
+TEST_F(WindowRenderTest, AHumanOnItsCardReadsAsItsMeshCloseUp) {
+    const float card = 39.6f, mesh = 38.4f;  // 63 and 65 pixels a unit
+    struct Pair {
+        float y;
+        bool running;
+    };
+    const Pair pairs[] = {{4.0f, false}, {-4.0f, true}};
+    for (const Pair& pair : pairs)
+        for (const float depth : {card, mesh}) {
+            MeshRenderer& human =
+                AddMesh("Human", {depth == card ? -3.0f : 3.0f, pair.y, depth - 10}, {1, 0.3f, 0.2f, 1});
+            human.GetTransform().SetLocalScale({3, 3, 3});
+            if (pair.running) human.GetSceneObject().AddComponent<Animator>().SetTrigger("StartRunning");
+        }
+    for (int i = 0; i < 3; ++i) world.Frame(0.1f);  // into the run, limbs swung
+    const PngImage image = Screenshot();
+    for (const Pair& pair : pairs) {
+        const Figure onCard = FigureIn(image, PixelOf({-3.0f, pair.y, card - 10}), 45);
+        const Figure close = FigureIn(image, PixelOf({3.0f, pair.y, mesh - 10}), 45);
+        const float grow = card / mesh;  // the card's human is that much smaller on screen
+        SCOPED_TRACE(pair.running ? "running" : "standing");
+        ASSERT_GT(close.pixels, 300);
+        EXPECT_NEAR(onCard.pixels * grow * grow, close.pixels, 0.12f * close.pixels);
+        EXPECT_NEAR((onCard.bottom - onCard.top) * grow, close.bottom - close.top, 3.0f);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(onCard.head[c], close.head[c], 25.0f) << "the head, channel " << c;
+            EXPECT_NEAR(onCard.feet[c], close.feet[c], 25.0f) << "the feet, channel " << c;
+        }
+    }
 }
 
 // The window draws in the configuration its renderer affords, and says which in the log line.

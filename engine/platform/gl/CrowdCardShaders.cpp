@@ -1,103 +1,188 @@
 #include "engine/platform/gl/CrowdCardShaders.h"
 
+#include <cstdio>
+
 #include "engine/platform/gl/ShaderSources.h"
 
 namespace engine::ShaderSources {
-
-std::string CrowdCardVertex() {
-    return R"(layout(location = 0) in vec3 aFrom;
-layout(location = 1) in vec3 aTo;
-layout(location = 2) in vec4 aPaint;
-layout(location = 9) in vec3 aJoint;
-layout(location = 10) in vec3 aSwing;
-layout(location = 11) in vec3 aCorner;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat4 uShadow;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-// The pixel's place from the axis's `from` end in radii, along the axis and across it.
-out vec2 vAt;
-// The axis's length on the card in radii, and its direction there in the camera's space.
-flat out float vLength;
-// The cosines of the card's along, its across and the part's face to the camera with the up
-// axis, the way to the light and the halfway to the viewer: a pixel's normal is a sum of those
-// three directions, so its cosines are sums of theirs. Its cosine with the way to the viewer is
-// its share facing the camera.
-flat out mat3 vCosines;
-// The part's colour and its emission.
-flat out vec4 vBase;
-)" + std::string(kTurn) +
-           R"(void main() {
-    vec3 from = aFrom;
-    vec3 to = aTo;
-    float widest = length(aSwing);
-    if (widest > 0.0 && iParams.w != 0.0) {
-        vec3 axis = aSwing / widest;
-        float angle = widest * iParams.w;
-        from = aJoint + Turn(aFrom - aJoint, axis, angle);
-        to = aJoint + Turn(aTo - aJoint, axis, angle);
-    }
-    vec4 worldFrom = uShadow * (iModel * vec4(from, 1.0));
-    vec4 worldTo = uShadow * (iModel * vec4(to, 1.0));
-    vec3 a = (uView * worldFrom).xyz;
-    vec3 b = (uView * worldTo).xyz;
-    float radius = aCorner.z * length(iModel[0].xyz);
-    float len = length(b.xy - a.xy);
-    vec2 along = len > 1e-6 * radius ? (b.xy - a.xy) / len : vec2(0.0, 1.0);
-    vec2 across = vec2(-along.y, along.x);
-    vec3 end = aCorner.x < 0.0 ? a : b;
-    vec3 corner = vec3(end.xy + (along * aCorner.x + across * aCorner.y) * radius, end.z - radius);
-    vAt = vec2(aCorner.x < 0.0 ? -1.0 : len / radius + 1.0, aCorner.y);
-    vLength = len / radius;
-    // The camera's space turns back to the world's by the transpose of the view's rotation.
-    mat3 toWorld = transpose(mat3(uView));
-    mat3 card = toWorld * mat3(vec3(along, 0.0), vec3(across, 0.0), vec3(0.0, 0.0, -1.0));
-    vec3 toLight = -normalize(uLightDirection);
-    vec3 toViewer = normalize(uCameraPosition - 0.5 * (worldFrom.xyz + worldTo.xyz));
-    vCosines = mat3(transpose(card) * vec3(0.0, 1.0, 0.0), transpose(card) * toLight,
-                    transpose(card) * normalize(toLight + toViewer));
-    vBase = vec4(iColor.rgb * aPaint.a + aPaint.rgb, clamp(iParams.x, 0.0, 1.0));
-    gl_Position = uProjection * vec4(corner, 1.0);
-}
-)";
-}
-
 namespace {
 
-// The offset from the nearest point of the axis, in radii; outside the part, the pixel goes.
-const char* const kOutline = R"(in vec2 vAt;
-flat in float vLength;
-flat in mat3 vCosines;
-flat in vec4 vBase;
-out vec4 fragColor;
-vec2 FromAxis() {
-    vec2 off = vec2(vAt.x - clamp(vAt.x, 0.0, vLength), vAt.y);
-    if (dot(off, off) > 1.0) discard;
-    return off;
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8f", static_cast<double>(value));
+    return text;
+}
+
+template <int N>
+std::string Vector(const glm::vec<N, float>& value) {
+    std::string text = "vec" + std::to_string(N) + "(";
+    for (int i = 0; i < N; ++i) text += (i ? ", " : "") + Number(value[i]);
+    return text + ")";
+}
+
+// The parts as constants of the shader, a table a field: kFrom, kTo, kRadius, kPaint, kJoint and
+// kSwing, kParts long.
+std::string PartTables(std::span<const CrowdCardPart> parts) {
+    std::string from, to, radius, paint, joint, swing;
+    for (const CrowdCardPart& part : parts) {
+        const std::string comma = from.empty() ? "" : ", ";
+        from += comma + Vector(part.from);
+        to += comma + Vector(part.to);
+        radius += comma + Number(part.radius);
+        paint += comma + Vector(part.paint);
+        joint += comma + Vector(part.joint);
+        swing += comma + Vector(part.swing);
+    }
+    auto table = [](const char* type, const char* name, const std::string& values) {
+        return "const " + std::string(type) + " " + name + "[kParts] = " + type + "[kParts](" + values + ");\n";
+    };
+    return "const int kParts = " + std::to_string(parts.size()) + ";\n" + table("vec3", "kFrom", from) +
+           table("vec3", "kTo", to) + table("float", "kRadius", radius) + table("vec4", "kPaint", paint) +
+           table("vec3", "kJoint", joint) + table("vec3", "kSwing", swing);
+}
+
+// What the vertex stage hands on: the pixel's place on the card; per part the start of its axis
+// there and the axis's direction, its length, its radius squared, and the depth of its start and
+// its change per unit along it, in the camera's units at the card's depth.
+const char* const kCardInputs = R"(in vec3 vAtByDepth;
+flat in vec4 vAxis[kParts];
+flat in vec4 vSpan[kParts];
+// The pixel's place on the card: what the vertex stage hands on times the depth, to be divided
+// here, as the card leans in depth while the pixel's place must follow the screen.
+vec2 At() { return vAtByDepth.xy / vAtByDepth.z; }
+// The offset of `at` from part i's axis (xy) and how far along the axis its nearest point lies (z).
+vec3 FromAxis(vec2 at, int i) {
+    vec2 fromStart = at - vAxis[i].xy;
+    float along = clamp(dot(fromStart, vAxis[i].zw), 0.0, vSpan[i].x);
+    return vec3(fromStart - vAxis[i].zw * along, along);
 }
 )";
 
 }  // namespace
 
-std::string CrowdCardFragment() {
-    return std::string(kSceneLight) + kOutline + R"(void main() {
-    vec2 off = FromAxis();
-    // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
-    float facing = sqrt(max(1.0 - dot(off, off), 0.0));
-    vec3 c = vec3(off, facing) * vCosines;
-    fragColor = vec4(mix(SceneLightFrom(vBase.rgb, c.x, c.y, c.z, facing), vBase.rgb, vBase.a), 1.0);
+std::string CrowdCardVertex(std::span<const CrowdCardPart> parts) {
+    return PartTables(parts) + R"(layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;
+// The view after `uShadow`.
+uniform mat4 uViewShadow;
+uniform mat4 uProjection;
+out vec3 vAtByDepth;
+flat out vec4 vAxis[kParts];
+flat out vec4 vSpan[kParts];
+// The member's colour and its emission.
+flat out vec4 vBase;
+)" + std::string(kTurn) +
+           R"(void main() {
+    mat4 toView = uViewShadow * iModel;
+    float scale = length(iModel[0].xyz);
+    vec3 from[kParts], to[kParts];
+    float front = 3.4e38;
+    for (int i = 0; i < kParts; ++i) {
+        vec3 a = kFrom[i], b = kTo[i];
+        float widest = length(kSwing[i]);
+        if (widest > 0.0) {
+            vec3 axis = kSwing[i] / widest;
+            float angle = widest * iParams.w;
+            a = kJoint[i] + Turn(a - kJoint[i], axis, angle);
+            b = kJoint[i] + Turn(b - kJoint[i], axis, angle);
+        }
+        from[i] = (toView * vec4(a, 1.0)).xyz;
+        to[i] = (toView * vec4(b, 1.0)).xyz;
+        front = min(front, min(from[i].z, to[i].z) - kRadius[i] * scale);
+    }
+    // Each part as the camera sees it on a plane at the depth of the member's nearest point, and
+    // the card's bounds there.
+    vec2 low = vec2(3.4e38), high = vec2(-3.4e38);
+    vec2 centre = toView[3].xy * (front / toView[3].z);
+    // The nearest points of the axes' ends at their places on the plane, less the centre, for a
+    // card that leans as the member does: a plane in the camera's space fitted to them by least
+    // squares, which over the card is linear in one over the depth.
+    vec2 sumAt = vec2(0.0);
+    float sumNear = 0.0;
+    mat2 sumAtAt = mat2(0.0);
+    vec2 sumAtNear = vec2(0.0);
+    for (int i = 0; i < kParts; ++i) {
+        vec2 a = from[i].xy * (front / from[i].z), b = to[i].xy * (front / to[i].z);
+        float radius = kRadius[i] * scale * 2.0 * front / (from[i].z + to[i].z);
+        float span = distance(a, b);
+        float perSpan = span > 0.0 ? 1.0 / span : 0.0;
+        vAxis[i] = vec4(a, (b - a) * perSpan);
+        vSpan[i] = vec4(span, radius * radius, from[i].z, (to[i].z - from[i].z) * perSpan);
+        low = min(low, min(a, b) - radius);
+        high = max(high, max(a, b) + radius);
+        vec2 atA = a - centre, atB = b - centre;
+        float nearA = 1.0 / (from[i].z - radius), nearB = 1.0 / (to[i].z - radius);
+        sumAt += atA + atB;
+        sumNear += nearA + nearB;
+        sumAtAt += outerProduct(atA, atA) + outerProduct(atB, atB);
+        sumAtNear += atA * nearA + atB * nearB;
+    }
+    const float ends = float(2 * kParts);
+    vec2 meanAt = sumAt / ends;
+    float meanNear = sumNear / ends;
+    mat2 spread = sumAtAt / ends - outerProduct(meanAt, meanAt);
+    // A member seen end on has its ends in a line: a little more spread keeps the fit solvable.
+    spread += mat2(1e-4 * (spread[0][0] + spread[1][1]) + 1e-12);
+    vec2 lean = inverse(spread) * (sumAtNear / ends - meanAt * meanNear);
+    vec2 at = mix(low, high, vec2(gl_VertexID & 1, gl_VertexID >> 1));
+    float depth = 1.0 / max(meanNear + dot(lean, at - centre - meanAt), 1e-6);
+    gl_Position = uProjection * vec4(at * (depth / front), depth, 1.0);
+    vAtByDepth = vec3(at, 1.0) * gl_Position.w;
+    vBase = vec4(iColor.rgb, clamp(iParams.x, 0.0, 1.0));
 }
 )";
 }
 
-std::string CrowdCardFlatFragment() {
-    return std::string(kOutline) + R"(uniform vec4 uFlatColor;
+std::string CrowdCardFragment(std::span<const CrowdCardPart> parts) {
+    return PartTables(parts) + kSceneLight + kCardInputs + R"(flat in vec4 vBase;
+// The up axis, the way to the light and the halfway between it and the camera's view, in the
+// camera's space.
+uniform vec3 uViewUp;
+uniform vec3 uViewLight;
+uniform vec3 uViewHalfway;
+out vec4 fragColor;
 void main() {
-    FromAxis();
+    // The part whose surface under the pixel lies nearest: its offset from its axis there, its
+    // radius squared and its paint.
+    vec2 pixel = At();
+    float nearest = 3.4e38;
+    vec2 off = vec2(0.0);
+    float radius2 = 1.0;
+    vec4 paint = vec4(0.0);
+    for (int i = 0; i < kParts; ++i) {
+        vec3 at = FromAxis(pixel, i);
+        // How far the surface stands out of the axis there, squared: none outside the part.
+        float rise2 = vSpan[i].y - dot(at.xy, at.xy);
+        float depth = vSpan[i].z + vSpan[i].w * at.z - sqrt(max(rise2, 0.0));
+        if (rise2 <= 0.0 || depth >= nearest) continue;
+        nearest = depth;
+        off = at.xy;
+        radius2 = vSpan[i].y;
+        paint = kPaint[i];
+    }
+    if (nearest == 3.4e38) discard;
+    // The surface faces the camera where the pixel lies on the axis, and turns away to the rim.
+    float facing = sqrt(max(1.0 - dot(off, off) / radius2, 0.0));
+    vec3 normal = vec3(off * inversesqrt(radius2), -facing);
+    vec3 base = vBase.rgb * paint.a + paint.rgb;
+    vec3 lit = SceneLightFrom(base, dot(normal, uViewUp), dot(normal, uViewLight), dot(normal, uViewHalfway), facing);
+    fragColor = vec4(mix(lit, base, vBase.a), 1.0);
+}
+)";
+}
+
+std::string CrowdCardFlatFragment(std::span<const CrowdCardPart> parts) {
+    return PartTables(parts) + kCardInputs + R"(uniform vec4 uFlatColor;
+out vec4 fragColor;
+void main() {
+    vec2 pixel = At();
+    bool inside = false;
+    for (int i = 0; i < kParts; ++i) {
+        vec3 at = FromAxis(pixel, i);
+        inside = inside || dot(at.xy, at.xy) < vSpan[i].y;
+    }
+    if (!inside) discard;
     fragColor = uFlatColor;
 }
 )";

@@ -28,26 +28,19 @@ CardAxis AxisOf(const ModelPart& part) {
     return {centre + half, centre - half, radius};
 }
 
-void AddCard(CrowdCards& cards, const CardAxis& axis, const glm::vec4& paint, const glm::vec3& joint,
-             const glm::vec3& swing) {
-    const auto base = static_cast<std::uint32_t>(cards.vertices.size());
-    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
-        cards.vertices.push_back({axis.from, axis.to, paint, joint, swing, glm::vec3(corner, axis.radius)});
-    cards.indices.insert(cards.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
-
 }  // namespace
 
-CrowdCards BuildCrowdCards(std::span<const ModelPart> parts) {
-    CrowdCards cards;
-    for (const ModelPart& part : parts)
-        AddCard(cards, AxisOf(part), CrowdPaint(part.color), part.joint, CrowdSwing(part));
+std::vector<CrowdCardPart> BuildCrowdCards(std::span<const ModelPart> parts) {
+    std::vector<CrowdCardPart> cards;
+    for (const ModelPart& part : parts) {
+        const CardAxis axis = AxisOf(part);
+        cards.push_back({axis.from, axis.to, axis.radius, CrowdPaint(part.color), part.joint, CrowdSwing(part)});
+    }
     return cards;
 }
 
-CrowdCards BuildCrowdOutlineCard(std::span<const ModelPart> parts) {
-    CrowdCards card;
-    if (parts.empty()) return card;
+std::vector<CrowdCardPart> BuildCrowdOutlineCard(std::span<const ModelPart> parts) {
+    if (parts.empty()) return {};
     glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     float widest = 0.0f;
     for (const ModelPart& part : parts) {
@@ -58,9 +51,12 @@ CrowdCards BuildCrowdOutlineCard(std::span<const ModelPart> parts) {
     }
     const float radius = std::min(widest, 0.5f * (high.y - low.y));
     const glm::vec3 middle = 0.5f * (low + high);
-    AddCard(card, {{middle.x, high.y - radius, middle.z}, {middle.x, low.y + radius, middle.z}, radius},
-            glm::vec4(0.0f), middle, glm::vec3(0.0f));
-    return card;
+    return {{{middle.x, high.y - radius, middle.z},
+             {middle.x, low.y + radius, middle.z},
+             radius,
+             glm::vec4(0.0f),
+             middle,
+             glm::vec3(0.0f)}};
 }
 
 }  // namespace engine

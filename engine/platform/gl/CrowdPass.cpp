@@ -18,28 +18,30 @@
 namespace engine {
 namespace {
 
-// Vertex slots of CrowdVertex and CrowdCardVertex.
+// Vertex slots of CrowdVertex.
 constexpr GLuint kPosition = 0, kNormal = 1, kPaint = 2, kJoint = 9, kSwing = 10;
-constexpr GLuint kFrom = 0, kTo = 1, kCorner = 11;
 constexpr int kCards = 1;
 
-template <class V>
 void PointVertexAttribute(GLuint slot, int size, std::size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offset));
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(CrowdVertex), BufferOffset(offset));
 }
 
 // The mesh's vertices and indices into a vertex array that also reads the frame's instances.
-template <class V>
-void Upload(CrowdPass::GpuMesh& mesh, const std::vector<V>& vertices, const std::vector<std::uint32_t>& indices,
-            void (*pointAttributes)()) {
+void Upload(CrowdPass::GpuMesh& mesh, const CrowdMesh& data) {
+    const std::vector<CrowdVertex>& vertices = data.vertices;
+    const std::vector<std::uint32_t>& indices = data.indices;
     glGenVertexArrays(1, &mesh.vertexArray);
     glBindVertexArray(mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CrowdVertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    pointAttributes();
+    PointVertexAttribute(kPosition, 3, offsetof(CrowdVertex, position));
+    PointVertexAttribute(kNormal, 3, offsetof(CrowdVertex, normal));
+    PointVertexAttribute(kPaint, 4, offsetof(CrowdVertex, paint));
+    PointVertexAttribute(kJoint, 3, offsetof(CrowdVertex, joint));
+    PointVertexAttribute(kSwing, 3, offsetof(CrowdVertex, swing));
     glGenBuffers(1, &mesh.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
@@ -49,46 +51,25 @@ void Upload(CrowdPass::GpuMesh& mesh, const std::vector<V>& vertices, const std:
     glBindVertexArray(0);
 }
 
-void PointMeshAttributes() {
-    PointVertexAttribute<CrowdVertex>(kPosition, 3, offsetof(CrowdVertex, position));
-    PointVertexAttribute<CrowdVertex>(kNormal, 3, offsetof(CrowdVertex, normal));
-    PointVertexAttribute<CrowdVertex>(kPaint, 4, offsetof(CrowdVertex, paint));
-    PointVertexAttribute<CrowdVertex>(kJoint, 3, offsetof(CrowdVertex, joint));
-    PointVertexAttribute<CrowdVertex>(kSwing, 3, offsetof(CrowdVertex, swing));
-}
-
-void PointCardAttributes() {
-    PointVertexAttribute<CrowdCardVertex>(kFrom, 3, offsetof(CrowdCardVertex, from));
-    PointVertexAttribute<CrowdCardVertex>(kTo, 3, offsetof(CrowdCardVertex, to));
-    PointVertexAttribute<CrowdCardVertex>(kPaint, 4, offsetof(CrowdCardVertex, paint));
-    PointVertexAttribute<CrowdCardVertex>(kJoint, 3, offsetof(CrowdCardVertex, joint));
-    PointVertexAttribute<CrowdCardVertex>(kSwing, 3, offsetof(CrowdCardVertex, swing));
-    PointVertexAttribute<CrowdCardVertex>(kCorner, 3, offsetof(CrowdCardVertex, corner));
-}
-
 }  // namespace
 
 std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     std::unique_ptr<CrowdPass> pass(new CrowdPass());
     pass->body_ = Shader::Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
     if (!pass->body_) return nullptr;
-    const std::string cardVertex = ShaderSources::CrowdCardVertex();
-    const std::string cardFragment = ShaderSources::CrowdCardFragment();
-    pass->cards_ = Shader::Build("crowd cards", cardVertex.c_str(), cardFragment.c_str(), error);
+    const auto parts = FindModel(kCrowdModel);
+    const std::vector<CrowdCardPart> cards = BuildCrowdCards(parts);
+    pass->cards_ = Shader::Build("crowd cards", ShaderSources::CrowdCardVertex(cards).c_str(),
+                                 ShaderSources::CrowdCardFragment(cards).c_str(), error);
     if (!pass->cards_) return nullptr;
-    const std::string flatFragment = ShaderSources::CrowdCardFlatFragment();
-    pass->flatCards_ = Shader::Build("crowd outline", cardVertex.c_str(), flatFragment.c_str(), error);
+    const std::vector<CrowdCardPart> outline = BuildCrowdOutlineCard(parts);
+    pass->flatCards_ = Shader::Build("crowd outline", ShaderSources::CrowdCardVertex(outline).c_str(),
+                                     ShaderSources::CrowdCardFlatFragment(outline).c_str(), error);
     if (!pass->flatCards_) return nullptr;
     pass->blobShadow_ =
         Shader::Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);
     if (!pass->blobShadow_) return nullptr;
-    const auto parts = FindModel(kCrowdModel);
-    const CrowdMesh mesh = BuildCrowdMesh(parts);
-    Upload(pass->mesh_, mesh.vertices, mesh.indices, PointMeshAttributes);
-    const CrowdCards cards = BuildCrowdCards(parts);
-    Upload(pass->cardMesh_, cards.vertices, cards.indices, PointCardAttributes);
-    const CrowdCards outline = BuildCrowdOutlineCard(parts);
-    Upload(pass->outlineMesh_, outline.vertices, outline.indices, PointCardAttributes);
+    Upload(pass->mesh_, BuildCrowdMesh(parts));
     glGenVertexArrays(1, &pass->cornersOnly_);
     glBindVertexArray(pass->cornersOnly_);
     EnableInstanceAttributes();
@@ -97,11 +78,9 @@ std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
 }
 
 CrowdPass::~CrowdPass() {
-    for (GpuMesh* mesh : {&mesh_, &cardMesh_, &outlineMesh_}) {
-        glDeleteVertexArrays(1, &mesh->vertexArray);
-        glDeleteBuffers(1, &mesh->vertexBuffer);
-        glDeleteBuffers(1, &mesh->indexBuffer);
-    }
+    glDeleteVertexArrays(1, &mesh_.vertexArray);
+    glDeleteBuffers(1, &mesh_.vertexBuffer);
+    glDeleteBuffers(1, &mesh_.indexBuffer);
     glDeleteVertexArrays(1, &cornersOnly_);
 }
 
@@ -114,17 +93,30 @@ void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& insta
     }
 }
 
-void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count,
-                         std::size_t every) const {
+void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const {
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first, every);
+    PointInstanceAttributes(first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
-void CrowdPass::SetCardCamera(Shader& shader, const SceneFrame& scene) const {
-    shader.Set("uView", scene.camera.view);
-    shader.Set("uProjection", scene.camera.projection);
+void CrowdPass::DrawCards(const MeshLibrary& meshes, std::size_t first, std::size_t count, std::size_t every) const {
+    glBindVertexArray(cornersOnly_);
+    glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
+    PointInstanceAttributes(first, every);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+}
+
+void CrowdPass::SetCardCamera(Shader& shader, const SceneFrame& scene, const glm::mat4& shadow) const {
+    const glm::mat4& view = scene.camera.view;
+    const glm::mat4& projection = scene.camera.projection;
+    shader.Set("uViewShadow", view * shadow);
+    shader.Set("uProjection", projection);
+    const glm::vec3 toLight = glm::mat3(view) * -glm::normalize(scene.light.direction);
+    shader.Set("uViewUp", glm::vec3(view[1]));
+    shader.Set("uViewLight", toLight);
+    // A member small on screen is seen along the view, near enough.
+    shader.Set("uViewHalfway", glm::normalize(toLight + glm::vec3(0, 0, -1)));
 }
 
 int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
@@ -136,10 +128,10 @@ int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
     }
     if (count_[kCards] > 0) {
         SetSceneLighting(*cards_, scene);
-        SetCardCamera(*cards_, scene);
+        SetCardCamera(*cards_, scene, glm::mat4(1.0f));
         // A card faces the camera whichever way round its corners run.
         glDisable(GL_CULL_FACE);
-        DrawMesh(meshes, cardMesh_, first_[kCards], count_[kCards]);
+        DrawCards(meshes, first_[kCards], count_[kCards]);
         glEnable(GL_CULL_FACE);
         ++draws;
     }
@@ -151,12 +143,10 @@ int CrowdPass::DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, cons
     const std::size_t count = scene.crowd.Count();
     if (count == 0) return 0;
     flatCards_->Use();
-    SetCardCamera(*flatCards_, scene);
-    flatCards_->Set("uShadow", shadow);
+    SetCardCamera(*flatCards_, scene, shadow);
     flatCards_->Set("uFlatColor", color);
-    flatCards_->Set("uCameraPosition", scene.camera.position);
     const std::size_t every = BackdropShadowEvery(count);
-    DrawMesh(meshes, outlineMesh_, first_[0], (count + every - 1) / every, every);
+    DrawCards(meshes, first_[0], (count + every - 1) / every, every);
     return 1;
 }
 

@@ -45,13 +45,14 @@ public:
 
 private:
     CrowdPass() = default;
-    // `count` instances from `first`, reading every `every`th.
-    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count,
-                  std::size_t every = 1) const;
-    void SetCardCamera(Shader& shader, const SceneFrame& scene) const;
+    // `count` instances from `first`, reading every `every`th: as the mesh, and as one card each.
+    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const;
+    void DrawCards(const MeshLibrary& meshes, std::size_t first, std::size_t count, std::size_t every = 1) const;
+    // The camera as the card shaders take it, the members flattened by `shadow` first.
+    void SetCardCamera(Shader& shader, const SceneFrame& scene, const glm::mat4& shadow) const;
 
     std::unique_ptr<Shader> body_, cards_, flatCards_, blobShadow_;
-    GpuMesh mesh_, cardMesh_, outlineMesh_;
+    GpuMesh mesh_;
     unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
 };
