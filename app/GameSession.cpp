@@ -32,7 +32,7 @@ GameView::Snapshot GameSession::Frame() {
     stopwatch_.Lap();
     world_.Frame(FRAME_SECONDS);
     const double frameMs = stopwatch_.Lap();
-    GameView::Snapshot state = GameView::Take();
+    GameView::Snapshot state = GameView::Take(trace_ ? GameView::Detail::Picture : GameView::Detail::Run);
     if (trace_) trace_->Write(frame_, state, frameMs);
     ++frame_;
     return state;

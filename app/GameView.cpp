@@ -128,33 +128,20 @@ std::string StageName() {
     return name;
 }
 
-Snapshot Take() {
-    Snapshot s;
-    s.gameTime = engine::World::Current().GameTime();
-    s.gameIsReady = AppUtil::GAME_IS_READY;
-    s.isPlaying = AppUtil::IS_PLAYING;
-    s.isGoaled = AppUtil::IS_GOALED;
-    s.isGameOver = AppUtil::IS_GAMEOVER;
-    s.isPlayerWon = AppUtil::IS_PLAYER_WON;
-    s.isColidingGate = AppUtil::IS_COLIDING_GATE;
-    if (auto* profile = Profile()) s.crowd = profile->CurrentOwnDiskCount();
-    const CrowdSeen crowd = SeeCrowd(engine::Camera::Main());
+namespace {
+// What the picture shows, for a trace: the crowd in view, the camera, the gain label, the
+// dialog's texts, the screen and where the UI draws.
+void TakePicture(Snapshot& s, const Vantrel::Controller::PlayerController* player) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const CrowdSeen crowd = SeeCrowd(camera);
     s.livingHumans = crowd.living;
     s.humansInView = crowd.inView;
-    s.dialog = CurrentDialog();
-    if (auto* player = Player()) {
-        if (player->ball) s.ballY = player->ball->GetTransform().GetPosition().y;
-        if (player->ballRigidBody) s.ballVelocityY = player->ballRigidBody->GetVelocity().y;
-        if (player->PlayerGameObject) s.playerX = player->PlayerGameObject->GetTransform().GetLocalPosition().x;
-        s.coins = player->CorrectedCoinInLevel;
-        s.goalGates = player->BreakedGoalGateCounteInLevel;
-        s.gainLabel = ShownGainLabel(player->plusOneCount.Get());
-    }
-    if (auto* camera = engine::Camera::Main()) {
+    if (player) s.gainLabel = ShownGainLabel(player->plusOneCount.Get());
+    if (camera) {
         const engine::Transform& t = camera->GetTransform();
         s.cameraY = t.GetPosition().y;
         s.fieldOfView = camera->fieldOfView;
-        if (auto* player = Player(); player && player->ball)
+        if (player && player->ball)
             s.viewBelow = engine::ViewReachBelow(t.GetPosition(), t.GetRotation(),
                                                  engine::FieldOfViewForAspect(camera->fieldOfView, ScreenAspect()),
                                                  player->ball->GetTransform().GetPosition());
@@ -164,6 +151,29 @@ Snapshot Take() {
     s.screenSize = input.ScreenSize();
     s.safeArea = engine::SafeScreenRect(input.ScreenSize(), input.SafeInsets());
     s.uiBounds = UiBounds();
+}
+}  // namespace
+
+Snapshot Take(Detail detail) {
+    Snapshot s;
+    s.gameTime = engine::World::Current().GameTime();
+    s.gameIsReady = AppUtil::GAME_IS_READY;
+    s.isPlaying = AppUtil::IS_PLAYING;
+    s.isGoaled = AppUtil::IS_GOALED;
+    s.isGameOver = AppUtil::IS_GAMEOVER;
+    s.isPlayerWon = AppUtil::IS_PLAYER_WON;
+    s.isColidingGate = AppUtil::IS_COLIDING_GATE;
+    if (auto* profile = Profile()) s.crowd = profile->CurrentOwnDiskCount();
+    s.dialog = CurrentDialog();
+    auto* player = Player();
+    if (player) {
+        if (player->ball) s.ballY = player->ball->GetTransform().GetPosition().y;
+        if (player->ballRigidBody) s.ballVelocityY = player->ballRigidBody->GetVelocity().y;
+        if (player->PlayerGameObject) s.playerX = player->PlayerGameObject->GetTransform().GetLocalPosition().x;
+        s.coins = player->CorrectedCoinInLevel;
+        s.goalGates = player->BreakedGoalGateCounteInLevel;
+    }
+    if (detail == Detail::Picture) TakePicture(s, player);
     return s;
 }
 

@@ -36,10 +36,12 @@ struct Snapshot {
     bool gameIsReady = false, isPlaying = false, isGoaled = false, isGameOver = false, isPlayerWon = false,
          isColidingGate = false;
     std::int32_t crowd = 0;
-    int livingHumans = 0;
-    float ballY = 0, ballVelocityY = 0, playerX = 0, cameraY = 0, fieldOfView = 0;
+    float ballY = 0, ballVelocityY = 0, playerX = 0;
     std::optional<Vantrel::Manager::DialogId> dialog;
     std::int32_t coins = 0, goalGates = 0;
+    // The rest is read with Detail::Picture only.
+    int livingHumans = 0;
+    float cameraY = 0, fieldOfView = 0;
     // What the player sees in a portrait picture: the course below the ball (infinite when
     // all of it shows), the living humans inside the picture, the gain label while it shows
     // (else empty), and the shown texts of the dialog in front, named by their path in it.
@@ -52,7 +54,10 @@ struct Snapshot {
     engine::Rect safeArea;
     std::optional<engine::Rect> uiBounds;
 };
-Snapshot Take();
+// How much of a frame to read: the run's state, which the bot and the run reports play by, or
+// also what the picture shows, which only a trace writes and which walks the crowd and the UI.
+enum class Detail { Run, Picture };
+Snapshot Take(Detail detail);
 }  // namespace GameView
 
 }  // namespace app

@@ -46,7 +46,7 @@ int RunHeadless(const Options& options) {
         stopwatch.Lap();
         world.Frame(kFrameSeconds);
         const double frameMs = stopwatch.Lap();
-        if (options.trace) trace.Write(i, GameView::Take(), frameMs);
+        if (options.trace) trace.Write(i, GameView::Take(GameView::Detail::Picture), frameMs);
     }
     if (!trace.Close()) {
         engine::Log::Error(trace.Error());

@@ -39,7 +39,7 @@ struct WindowSession {
 
     // Before each frame, with the state the last one left.
     void BeforeFrame() {
-        const GameView::Snapshot state = GameView::Take();
+        const GameView::Snapshot state = GameView::Take(tracing ? GameView::Detail::Picture : GameView::Detail::Run);
         observer.Observe(frame, state);
         for (const RunRecord& run : observer.TakeCompleted()) {
             std::printf("%s\n", run.Line().c_str());

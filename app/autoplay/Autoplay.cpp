@@ -58,7 +58,7 @@ int RunAutoplay(const Options& options) {
     std::optional<AutoplayBot> bot;
     if (!script) bot.emplace(session.World().GetSystem<engine::InputState>(), options);
     RunObserver observer;
-    GameView::Snapshot state = GameView::Take();
+    GameView::Snapshot state = GameView::Take(GameView::Detail::Run);
     // The last frame a run started or ended: the bot keeps runs coming, a run always ends.
     long long lastProgress = 0;
     auto lastProgressTime = std::chrono::steady_clock::now();

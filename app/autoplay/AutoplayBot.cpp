@@ -119,7 +119,8 @@ void AutoplayBot::Steer() {
     view.y = player->GetTransform().GetPosition().y;
     view.offsetX = view.x - steered.GetLocalPosition().x;
     if (const auto* profile = GameView::Profile()) view.crowd = profile->CurrentOwnDiskCount();
-    const float wanted = SteeringBot::TargetLocalX(CourseMap::Read(), view, skill_);
+    course_.Read();
+    const float wanted = SteeringBot::TargetLocalX(course_, view, skill_);
     const float target = skill_ == Skill::Casual ? hand_.Steer(wanted) : wanted;
     const float pixels = (target - steeringStartX_) * Vantrel::Controller::PlayerController::STEERING_PIXELS_PER_UNIT;
     finger_.MoveTo({steeringOrigin_.x + pixels, steeringOrigin_.y});

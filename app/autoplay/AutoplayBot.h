@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/Options.h"
 #include "app/autoplay/CasualHand.h"
+#include "app/autoplay/CourseMap.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/RunRecord.h"
 
@@ -44,6 +45,7 @@ private:
     int waitFrames_ = 0;
     glm::vec2 steeringOrigin_{0.0f};
     float steeringStartX_ = 0.0f;
+    CourseMap course_;  // read again every frame of steering
 };
 
 }  // namespace app

@@ -49,22 +49,29 @@ CourseSpan SwingSpanOf(const engine::SceneObject& object, const PendulumControll
 }
 }  // namespace
 
-CourseMap CourseMap::Read() {
-    CourseMap map;
-    for (engine::SceneObject* object : engine::FindObjectsWithTag("CalculateGate"))
-        if (const auto* gate = object->GetComponent<CalculateGateController>())
-            map.gates.push_back({SpanOf(*object), gate, gate->isPassed});
-    for (engine::SceneObject* object : engine::FindObjectsWithTag("ChainSaw"))
-        if (const auto* saw = object->GetComponent<ChainSawController>(); saw && !saw->isPassed)
-            map.hazards.push_back({SpanOf(*object), true, true});
-    for (engine::SceneObject* object : engine::FindObjectsWithTag("Pendulum"))
-        if (const auto* pendulum = object->GetComponent<PendulumController>(); pendulum && !pendulum->isPassed)
-            map.hazards.push_back({SwingSpanOf(*object, *pendulum), false, true});
-    for (engine::SceneObject* object : engine::FindObjectsWithTag("EndWall"))
-        map.hazards.push_back({SpanOf(*object), true, false});
-    for (CoinController* coin : engine::World::Current().FindObjectsOfType<CoinController>())
-        if (!coin->isCorrected) map.coins.push_back(SpanOf(coin->GetSceneObject()));
-    return map;
+void CourseMap::Read() {
+    gates.clear();
+    hazards.clear();
+    coins.clear();
+    const engine::World& world = engine::World::Current();
+    world.ForEachObjectWithTag("CalculateGate", [this](const engine::SceneObject& object) {
+        if (const auto* gate = object.GetComponent<CalculateGateController>())
+            gates.push_back({SpanOf(object), gate, gate->isPassed});
+    });
+    world.ForEachObjectWithTag("ChainSaw", [this](const engine::SceneObject& object) {
+        if (const auto* saw = object.GetComponent<ChainSawController>(); saw && !saw->isPassed)
+            hazards.push_back({SpanOf(object), true, true});
+    });
+    world.ForEachObjectWithTag("Pendulum", [this](const engine::SceneObject& object) {
+        if (const auto* pendulum = object.GetComponent<PendulumController>(); pendulum && !pendulum->isPassed)
+            hazards.push_back({SwingSpanOf(object, *pendulum), false, true});
+    });
+    world.ForEachObjectWithTag("EndWall", [this](const engine::SceneObject& object) {
+        hazards.push_back({SpanOf(object), true, false});
+    });
+    world.ForEachObjectOfType<CoinController>([this](const CoinController& coin) {
+        if (!coin.isCorrected) coins.push_back(SpanOf(coin.GetSceneObject()));
+    });
 }
 
 std::int64_t CrowdAfter(const CalculateGateController& gate, std::int64_t crowd) {

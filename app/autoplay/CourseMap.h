@@ -35,7 +35,8 @@ struct CourseMap {
     std::vector<CourseHazard> hazards;  // chainsaws and pendulums still armed, end walls
     std::vector<CourseSpan> coins;      // coins not collected yet
 
-    static CourseMap Read();
+    // The course as it is now, read into this map, which keeps its room: the bot reads it every frame.
+    void Read();
 };
 
 // The crowd after an arithmetic gate, by the gate's kind.

@@ -28,15 +28,20 @@ std::int64_t CrowdByLooks(const Vantrel::Controller::CalculateGateController& ga
     return std::max<std::int64_t>(crowd + (gains ? gate.gateHP : -gate.gateHP), 0);
 }
 
-// The crowd after passing the row at world x. Near the edge of a gate the player touches
-// that gate or its neighbour, so the worse of them counts; between gates the crowd stays. Once
-// the player has taken a gate of the row, the others of that row would only be a second helping.
 bool InRow(const CourseGate& gate, float rowTop) { return std::abs(gate.span.top - rowTop) <= SteeringBot::ROW_HEIGHT; }
 
-std::int64_t CrowdAt(const CourseMap& course, float rowTop, float x, std::int64_t crowd, Skill skill) {
+// Whether the player has taken a gate of the row.
+bool RowTaken(const CourseMap& course, float rowTop) {
+    return std::any_of(course.gates.begin(), course.gates.end(),
+                       [rowTop](const CourseGate& gate) { return InRow(gate, rowTop) && gate.passed; });
+}
+
+// The crowd after passing the row at world x. Near the edge of a gate the player touches
+// that gate or its neighbour, so the worse of them counts; between gates the crowd stays. Once
+// the player has taken a gate of the row (`taken`, asked once for every x tried), the others
+// of that row would only be a second helping.
+std::int64_t CrowdAt(const CourseMap& course, float rowTop, bool taken, float x, std::int64_t crowd, Skill skill) {
     auto inRow = [rowTop](const CourseGate& gate) { return InRow(gate, rowTop); };
-    const bool taken = std::any_of(course.gates.begin(), course.gates.end(),
-                                   [&](const CourseGate& gate) { return inRow(gate) && gate.passed; });
     std::optional<std::int64_t> worst;
     for (const CourseGate& gate : course.gates) {
         if (!inRow(gate) || gate.passed || gate.span.DistanceX(x) >= SteeringBot::PLAYER_RADIUS) continue;
@@ -82,6 +87,7 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
     for (const CourseSpan& coin : course.coins)
         if (beforeRow(coin) && belowPlayer(coin)) ahead.coins.push_back(coin);
 
+    const bool rowTaken = row && RowTaken(ahead, *row);
     using Score = std::tuple<bool, std::int64_t, int, float>;
     std::optional<Score> best;
     float bestLocal = player.x - player.offsetX;
@@ -105,7 +111,7 @@ float SteeringBot::TargetLocalX(const CourseMap& course, const Player& player, S
             if (coin.DistanceX(x) < PLAYER_RADIUS) ++coins;
         // The gate ahead works on the humans that are left.
         const auto survivors = std::max<std::int64_t>(player.crowd - std::lround(losses), 0);
-        const std::int64_t crowd = row ? CrowdAt(ahead, *row, x, survivors, skill) : survivors;
+        const std::int64_t crowd = row ? CrowdAt(ahead, *row, rowTaken, x, survivors, skill) : survivors;
         const Score score{playerSafe, crowd, coins, -std::abs(x - player.x)};
         if (!best || score > *best) {
             best = score;

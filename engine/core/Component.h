@@ -82,6 +82,7 @@ private:
     friend class World;
     friend struct ComponentType;
     friend class ComponentClass;
+    friend class HookLists;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
     enum Hook : std::uint8_t {
@@ -104,7 +105,9 @@ private:
     std::vector<NamedSequence, BlockRecycler::Allocator<NamedSequence>> namedSequences_;  // recycled like the component
     int runningSequences_ = 0;
     std::uint8_t unusedHooks_ = 0;
-    std::uint16_t classIndex_ = 0;  // its class's number when MakeComponent made it (ComponentClass)
+    std::uint16_t classIndex_ = 0;   // its class's number when MakeComponent made it (ComponentClass)
+    std::uint64_t addedOrder_ = 0;   // its place in the world's hook lists (HookLists)
+    std::uint64_t updateOrder_ = 0;  // the same in the update list, which it may rejoin at the end
 };
 
 }  // namespace engine

@@ -85,18 +85,20 @@ private:
     void Invalidate();
     void ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation);
 
-    SceneObject& owner_;
+    // What a physics step reads of every body's transform and its parent's comes first, so a
+    // crowd's step loads as few cache lines of each as it can.
     Transform* parent_ = nullptr;
-    TransformList children_;
+    std::uint64_t lastMoved_ = 0;
+    std::uint64_t lastScaled_ = 0;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    TransformList children_;
+    SceneObject& owner_;
     mutable glm::mat4 worldToLocal_{1.0f};
-    mutable bool worldDirty_ = true;
-    mutable bool inverseDirty_ = true;
-    std::uint64_t lastMoved_ = 0;
-    std::uint64_t lastScaled_ = 0;
 };
 
 // Euler angles in degrees (z, then x, then y) to a rotation, and back in [0, 360).

@@ -121,36 +121,9 @@ void World::OnComponentAdded(SceneObject& object, Component& component) {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
-    ++componentsGeneration_;
-    fixedSteppers_.push_back(&component);
-    updaters_.push_back(&component);
-    afterUpdaters_.push_back(&component);
+    byType_.Add(component);
+    hooks_.Number(component);
 }
-
-void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t leaveBits) {
-    bool leaving = false;
-    // Hooks may add components: walk by index.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        // Activation follows the object's place in the hierarchy, so the component alone
-        // answers whether it is live, without a look at its object.
-        if (!c->started_ || !c->activated_ || c->IsDestroyPending()) continue;
-        if (c->unusedHooks_ & leaveBits) {
-            leaving = true;  // came to rest since the last walk
-            continue;
-        }
-        (c->*hook)();
-        leaving = leaving || (c->unusedHooks_ & leaveBits);
-    }
-    if (!leaving) return;
-    std::erase_if(list, [leaveBits](Component* c) {
-        if (!(c->unusedHooks_ & leaveBits)) return false;
-        if (leaveBits & Component::kUpdateResting) c->unusedHooks_ |= Component::kUpdateUnlisted;
-        return true;
-    });
-}
-
-void World::Relist(Component& component) { updaters_.push_back(&component); }
 
 void World::ActivateComponent(Component& component) {
     if (component.activated_ || component.IsDestroyPending()) return;
@@ -224,8 +197,7 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
     std::vector<SceneObject*> result;
-    for (SceneObject* object : tags_.Objects(tag))
-        if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) result.push_back(object);
+    ForEachObjectWithTag(tag, [&result](SceneObject& object) { result.push_back(&object); });
     return result;
 }
 
@@ -264,6 +236,7 @@ void World::RunPendingStarts() {
         Component* c = pendingStart_[i];
         if (c->started_ || !IsLive(*c)) continue;
         c->started_ = true;
+        hooks_.Join(*c);
         c->OnStart();
     }
     std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->IsDestroyPending(); });
@@ -279,7 +252,7 @@ void World::FixedSteps(float dt) {
         if (steps > 1) RunPendingStarts();
         inFixedStep_ = true;
         RunSystems(systems_, &WorldSystem::FixedStepBegin);
-        RunHook(fixedSteppers_, &Component::OnFixedStep, Component::kFixedStepHook);
+        hooks_.Run(HookLists::FixedStep);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
         RunSystems(systems_, &WorldSystem::FixedStepEnd);
         inFixedStep_ = false;
@@ -338,9 +311,9 @@ void World::DestroyPending() {
         }
     }
     sequences_.DropStopped();
-    for (auto* list : {&components_, &fixedSteppers_, &updaters_, &afterUpdaters_})
-        std::erase_if(*list, [](Component* c) { return c->IsDestroyPending(); });
-    ++componentsGeneration_;
+    std::erase_if(components_, [](Component* c) { return c->IsDestroyPending(); });
+    hooks_.DropDestroyed();
+    byType_.DropDestroyed();
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
     for (Component* c : deadComponents) {
         auto& list = c->GetSceneObject().components_;
@@ -368,10 +341,10 @@ void World::Frame(float dt) {
     FixedSteps(dt);
     RunSystems(systems_, &WorldSystem::UiEvents);
     RunPendingStarts();
-    RunHook(updaters_, &Component::OnUpdate, Component::kUpdateHook | Component::kUpdateResting);
+    hooks_.Run(HookLists::Update);
     sequences_.Resume(frameCount_, time_);
     RunSystems(systems_, &WorldSystem::Animate, dt);
-    RunHook(afterUpdaters_, &Component::OnAfterUpdate, Component::kAfterUpdateHook);
+    hooks_.Run(HookLists::AfterUpdate);
     RunSystems(systems_, &WorldSystem::Render);
     DestroyPending();
     RunSystems(systems_, &WorldSystem::FrameEnd);

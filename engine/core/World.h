@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentsByType.h"
+#include "engine/core/HookLists.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceScheduler.h"
@@ -48,6 +48,12 @@ public:
 
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+    // Calls `visit` on every active object tagged `tag`, in instance-id order, with no list made.
+    template <class Visit>
+    void ForEachObjectWithTag(std::string_view tag, Visit&& visit) const {
+        for (SceneObject* object : tags_.Objects(tag))
+            if (object && object->IsActiveInHierarchy() && !object->IsDestroyPending()) visit(*object);
+    }
     SceneObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
@@ -134,23 +140,13 @@ private:
     void OnActiveChanged(SceneObject& object);
     void IndexTag(SceneObject& object);
     void Register(Component& component);
-    // The components of type T or derived from it, live or not, in creation order. Kept per
-    // type until a component comes or goes, so look-ups by type every frame walk only matches.
+    // The components of type T or derived from it, live or not, in the order they were added.
     template <class T>
     const std::vector<Component*>& OfType() const {
-        TypeList& list = typeLists_[std::type_index(typeid(T))];
-        if (list.generation == componentsGeneration_) return list.members;
-        list.members.clear();
-        for (Component* c : components_)
-            if (ComponentClass::IsA<T>(c)) list.members.push_back(c);
-        list.generation = componentsGeneration_;
-        return list.members;
+        return byType_.Of<T>(components_);
     }
-    // Calls `hook` on the started, live components of `list`; those with a bit of `leaveBits` set
-    // (they do not implement it, or rest) leave.
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t leaveBits);
     // A component that left the update walk to rest rejoins it at its end.
-    void Relist(Component& component);
+    void Relist(Component& component) { hooks_.Rejoin(component); }
     void FixedSteps(float dt);
     void DestroyPending();
     void DestroyNow(SceneObject& object);
@@ -160,17 +156,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> dormant_;
     std::vector<Component*> components_;
-    // Those of components_ that may implement each per-step hook, in the same order.
-    std::vector<Component*> fixedSteppers_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> afterUpdaters_;
+    // Those of components_ that have started and may implement each per-step hook.
+    HookLists hooks_;
     std::vector<Component*> pendingStart_;
-    struct TypeList {
-        std::uint64_t generation = 0;
-        std::vector<Component*> members;
-    };
-    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
-    std::uint64_t componentsGeneration_ = 1;  // grows whenever components_ changes
+    mutable ComponentsByType byType_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;

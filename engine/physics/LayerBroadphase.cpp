@@ -48,6 +48,23 @@ struct LeafVisitor final : btDbvt::ICollide {
 
 LayerBroadphase::LayerBroadphase(const LayerFilter& filter) : filter_(filter) {}
 
+btDbvtVolume& LayerBroadphase::BoxOf(const Proxy& proxy) {
+    return proxy.leaf ? proxy.leaf->volume : flats_[proxy.tree][proxy.flatIndex].volume;
+}
+
+bool LayerBroadphase::GoesFlat(int tree, int flags) const {
+    const int layer = LayerOfTree(tree);
+    return !IsStaticTree(tree) && !(flags & kEmptyProxy) && !filter_.Collides(layer, layer);
+}
+
+template <class F>
+void LayerBroadphase::ForEachMeeting(int tree, const btDbvtVolume& box, F&& f) {
+    LeafVisitor visit([&f](btBroadphaseProxy* proxy) { f(proxy); });
+    trees_[tree].collideTV(trees_[tree].m_root, box, visit);
+    for (const FlatLeaf& flat : flats_[tree])
+        if (Intersect(flat.volume, box)) f(flat.proxy);
+}
+
 LayerBroadphase::~LayerBroadphase() = default;
 
 btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
@@ -56,11 +73,17 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++nextId_;
     proxy->tree = TreeOf(collisionFilterGroup, collisionFilterMask);
-    btDbvt& tree = trees_[proxy->tree];
-    proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
-    if (++insertsSinceBalance_[proxy->tree] >= kInsertsPerBalance) {
-        tree.optimizeTopDown(kSplitDownTo);
-        insertsSinceBalance_[proxy->tree] = 0;
+    const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (GoesFlat(proxy->tree, collisionFilterMask)) {
+        proxy->flatIndex = flats_[proxy->tree].size();
+        flats_[proxy->tree].push_back({volume, proxy});
+    } else {
+        btDbvt& tree = trees_[proxy->tree];
+        proxy->leaf = tree.insert(volume, proxy);
+        if (++insertsSinceBalance_[proxy->tree] >= kInsertsPerBalance) {
+            tree.optimizeTopDown(kSplitDownTo);
+            insertsSinceBalance_[proxy->tree] = 0;
+        }
     }
     NoteOccupancy(proxy->tree);
     if (IsStaticTree(proxy->tree)) {
@@ -75,7 +98,14 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
 
 void LayerBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
     auto* proxy = static_cast<Proxy*>(base);
-    trees_[proxy->tree].remove(proxy->leaf);
+    if (proxy->leaf) {
+        trees_[proxy->tree].remove(proxy->leaf);
+    } else {
+        std::vector<FlatLeaf>& flat = flats_[proxy->tree];
+        flat[proxy->flatIndex] = flat.back();
+        flat[proxy->flatIndex].proxy->flatIndex = proxy->flatIndex;
+        flat.pop_back();
+    }
     NoteOccupancy(proxy->tree);
     if (IsStaticTree(proxy->tree)) {
         NoteStaticChange(proxy->tree);
@@ -95,13 +125,15 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    btDbvtNode& leaf = *proxy->leaf;
-    if (leaf.volume.Contain(volume)) return;  // still inside its fattened box
+    btDbvtVolume& box = BoxOf(*proxy);
+    if (box.Contain(volume)) return;  // still inside its fattened box
     volume.Expand(btVector3(kMargin, kMargin, kMargin));
-    leaf.volume = volume;
-    Enclose(leaf);
-    loose_ |= std::uint64_t{1} << proxy->tree;
-    if (IsStaticTree(proxy->tree)) Unlist(leaf);
+    box = volume;
+    if (proxy->leaf) {
+        Enclose(*proxy->leaf);
+        loose_ |= std::uint64_t{1} << proxy->tree;
+        if (IsStaticTree(proxy->tree)) Unlist(*proxy->leaf);
+    }
     AddPairs(*proxy, move);
     pairsMayEnd_ = true;
 }
@@ -139,10 +171,10 @@ bool LayerBroadphase::MayTouch(const Proxy& proxy, int tree) const {
 
 void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
     if (proxy.m_collisionFilterMask & kEmptyProxy) return;  // touches nothing
-    const btDbvtVolume& box = proxy.leaf->volume;
-    LeafVisitor pairUp([this, &proxy](btBroadphaseProxy* other) {
+    const btDbvtVolume& box = BoxOf(proxy);
+    auto pairUp = [this, &proxy](btBroadphaseProxy* other) {
         if (other != &proxy) pairs_.addOverlappingPair(&proxy, other);
-    });
+    };
     if (!IsStaticTree(proxy.tree) && !StillListed(proxy, box)) ListNearStatics(proxy, move);
     // Tree by tree in the order of the full search; the listed leaves keep its order.
     std::size_t next = 0;
@@ -152,11 +184,11 @@ void LayerBroadphase::AddPairs(Proxy& proxy, const btVector3& move) {
             for (; next < proxy.nearStatics.size(); ++next) {
                 const btDbvtNode& leaf = *proxy.nearStatics[next];
                 if (static_cast<const Proxy*>(leaf.data)->tree != tree) break;
-                if (Intersect(leaf.volume, box)) pairUp.Process(&leaf);
+                if (Intersect(leaf.volume, box)) pairUp(static_cast<btBroadphaseProxy*>(leaf.data));
             }
             return;
         }
-        trees_[tree].collideTV(trees_[tree].m_root, box, pairUp);
+        ForEachMeeting(tree, box, pairUp);
     });
 }
 
@@ -185,7 +217,7 @@ void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
     btVector3 ahead = move * kMovesAhead;
     ahead.setMax(btVector3(-kLongestMove, -kLongestMove, -kLongestMove) * kMovesAhead);
     ahead.setMin(btVector3(kLongestMove, kLongestMove, kLongestMove) * kMovesAhead);
-    proxy.reach = proxy.leaf->volume;
+    proxy.reach = BoxOf(proxy);
     proxy.reach.Expand(btVector3(kMargin, kMargin, kMargin));
     proxy.reach.SignedExpand(ahead);
     proxy.listedAt = staticsClock_;
@@ -202,7 +234,7 @@ void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
 
 void LayerBroadphase::NoteOccupancy(int tree) {
     const std::uint64_t bit = std::uint64_t{1} << tree;
-    occupied_ = trees_[tree].empty() ? occupied_ & ~bit : occupied_ | bit;
+    occupied_ = trees_[tree].empty() && flats_[tree].empty() ? occupied_ & ~bit : occupied_ | bit;
 }
 
 // Drops the pairs whose boxes came apart. Walks backwards: a removal moves the last pair into
@@ -223,32 +255,45 @@ void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     for (int i = pairs.size() - 1; i >= 0; --i) {
         auto* a = static_cast<Proxy*>(pairs[i].m_pProxy0);
         auto* b = static_cast<Proxy*>(pairs[i].m_pProxy1);
-        if (!Intersect(a->leaf->volume, b->leaf->volume)) pairs_.removeOverlappingPair(a, b, dispatcher);
+        if (!Intersect(BoxOf(*a), BoxOf(*b))) pairs_.removeOverlappingPair(a, b, dispatcher);
     }
 }
 
 void LayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
                               const btVector3& /*aabbMin*/, const btVector3& /*aabbMax*/) {
     LeafVisitor report([&callback](btBroadphaseProxy* proxy) { callback.process(proxy); });
-    ForEachBit(occupied_, [&](int tree) { btDbvt::rayTest(trees_[tree].m_root, rayFrom, rayTo, report); });
+    ForEachBit(occupied_, [&](int tree) {
+        btDbvt::rayTest(trees_[tree].m_root, rayFrom, rayTo, report);
+        for (const FlatLeaf& flat : flats_[tree]) {
+            const btVector3 bounds[2] = {flat.volume.Mins(), flat.volume.Maxs()};
+            btScalar along = 0;
+            if (btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, bounds, along, 0,
+                           callback.m_lambda_max))
+                callback.process(flat.proxy);
+        }
+    });
 }
 
 void LayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
-    LeafVisitor report([&callback](btBroadphaseProxy* proxy) { callback.process(proxy); });
     const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    ForEachBit(occupied_, [&](int tree) { trees_[tree].collideTV(trees_[tree].m_root, volume, report); });
+    ForEachBit(occupied_, [&](int tree) {
+        ForEachMeeting(tree, volume, [&callback](btBroadphaseProxy* proxy) { callback.process(proxy); });
+    });
 }
 
 void LayerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
     bool any = false;
     btDbvtVolume bounds;
-    ForEachBit(occupied_, [&](int tree) {
-        const btDbvtVolume& root = trees_[tree].m_root->volume;
+    auto add = [&](const btDbvtVolume& volume) {
         if (any)
-            Merge(bounds, root, bounds);
+            Merge(bounds, volume, bounds);
         else
-            bounds = root;
+            bounds = volume;
         any = true;
+    };
+    ForEachBit(occupied_, [&](int tree) {
+        if (trees_[tree].m_root) add(trees_[tree].m_root->volume);
+        for (const FlatLeaf& flat : flats_[tree]) add(flat.volume);
     });
     aabbMin = any ? bounds.Mins() : btVector3(0, 0, 0);
     aabbMax = any ? bounds.Maxs() : btVector3(0, 0, 0);

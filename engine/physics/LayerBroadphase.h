@@ -23,6 +23,9 @@ class LayerFilter;
 // that moves into a reach, or any that comes or goes in a tree the box may touch, has the list
 // made again); the pairs it
 // makes, and their order, are those of the full search.
+// A moving box on a layer that does not collide with itself (a crowd) is in no tree but in a flat
+// list of its tree's: nothing of its own layer looks for it, and the few that do (a swinging
+// hazard, a gate coming in) scan the list, so the crowd's moves cost no tree upkeep.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);
@@ -49,8 +52,9 @@ public:
 private:
     struct Proxy : btBroadphaseProxy {
         using btBroadphaseProxy::btBroadphaseProxy;
-        btDbvtNode* leaf = nullptr;
+        btDbvtNode* leaf = nullptr;  // null for a box in a flat list
         int tree = 0;
+        std::size_t flatIndex = 0;  // its place in its tree's flat list
         // The static leaves inside `reach`, as the full search visits them, while the static
         // trees it may touch are as they were at `listedAt` (0: listed again at the next move).
         std::vector<const btDbvtNode*> nearStatics;
@@ -60,6 +64,17 @@ private:
         std::size_t listerIndex = 0;    // a moving proxy's place in listers_
     };
     static constexpr int kTreeCount = 64;  // two per layer
+    struct FlatLeaf {
+        btDbvtVolume volume;  // fattened, as a leaf's
+        Proxy* proxy;
+    };
+
+    // The proxy's fattened box, in its tree or in its flat list.
+    btDbvtVolume& BoxOf(const Proxy& proxy);
+    bool GoesFlat(int tree, int flags) const;
+    // Calls `f` with every proxy of the tree, or of its flat list, whose box meets `box`.
+    template <class F>
+    void ForEachMeeting(int tree, const btDbvtVolume& box, F&& f);
 
     // Pairs the proxy with what its box overlaps in the trees it may touch; `move` is its box's
     // last move.
@@ -82,6 +97,7 @@ private:
     const LayerFilter& filter_;
     btHashedOverlappingPairCache pairs_;
     std::array<btDbvt, kTreeCount> trees_;
+    std::array<std::vector<FlatLeaf>, kTreeCount> flats_;
     std::uint64_t occupied_ = 0;  // a bit for each tree with leaves
     std::uint64_t loose_ = 0;     // a bit for each tree whose inner boxes only grew since it was tightened
     int stepsLoose_ = 0;

@@ -218,8 +218,13 @@ void PhysicsBody::AddRider(Collider& trigger) {
 btTransform PhysicsBody::ShapePose(btQuaternion& rotation) const {
     const Transform& own = GetTransform();
     const glm::quat turned = own.GetRotation();
-    const btTransform shape = btTransform(ToBullet(turned), ToBullet(own.GetPosition())) * sim_->offset;
-    rotation = sim_->centred ? ToBullet(turned) : shape.getRotation();
+    const btTransform pose(ToBullet(turned), ToBullet(own.GetPosition()));
+    if (sim_->centred) {
+        rotation = ToBullet(turned);
+        return pose;
+    }
+    const btTransform shape = pose * sim_->offset;
+    rotation = shape.getRotation();
     return shape;
 }
 
@@ -269,17 +274,16 @@ void PhysicsBody::PlanStep(float dt) {
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
-    if (arrived_) {
+    const Transform::Changes changes = GetTransform().LastChangesInHierarchy();
+    if (NeedsRebuild(changes.scaled > syncedMove_, syncedMove_)) {
+        Rebuild();
+    } else if (changes.moved > syncedMove_) {
+        PlaceAtTransform();  // where code put it, not where the last step took it
+    } else if (arrived_) {
         sim_->object->setWorldTransform(sim_->next);
         sim_->rotation = sim_->nextRotation;
-        arrived_ = false;
     }
-    const Transform::Changes changes = GetTransform().LastChangesInHierarchy();
-    const bool moved = changes.moved > syncedMove_;
-    if (NeedsRebuild(changes.scaled > syncedMove_, syncedMove_))
-        Rebuild();
-    else if (moved)
-        PlaceAtTransform();
+    arrived_ = false;
     syncedMove_ = moveCounter;
     if (isKinematic)
         ClearPending();

@@ -23,6 +23,7 @@ std::unique_ptr<btCollisionShape> SimObject::ScaledShape(const Collider& collide
 
 SimObject::~SimObject() {
     if (world) world->removeCollisionObject(object.get());
+    object.reset();  // before the shapes it points to
 }
 
 btTransform WorldPose(const Transform& transform) {

@@ -20,23 +20,26 @@ enum ProxyFlag : int {
 // static collider) with the shape built from its colliders. Leaves the Bullet world when
 // it goes.
 struct SimObject {
-    std::vector<Collider*> colliders;  // by child index of a compound shape; one for a single shape
-    PhysicsBody* body = nullptr;       // null for a static collider
+    // What a step reads of every body comes first, to share as few cache lines as it can: a crowd
+    // of thousands is stepped one member after another.
+    std::unique_ptr<btCollisionObject> object;
+    PhysicsBody* body = nullptr;  // null for a static collider
     int layer = 0;
+    bool centred = true;  // the offset is the identity: poses need no conversion
+    // Of a body that the engine moves itself: the rotation of its object's pose (kept, so a step
+    // need not read it back out of the matrix), and the pose that the step under way takes it to,
+    // with its rotation; its inverse inertia in its own space.
+    btQuaternion rotation = btQuaternion::getIdentity();
+    btQuaternion nextRotation = btQuaternion::getIdentity();
+    btTransform next = btTransform::getIdentity();
     btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
     btTransform offsetInverse = btTransform::getIdentity();
-    bool centred = true;                                   // the offset is the identity: poses need no conversion
+    btVector3 inverseInertia{0, 0, 0};
+    // By child index of a compound shape; one for a single shape.
+    std::vector<Collider*> colliders;
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
     btDiscreteDynamicsWorld* world = nullptr;  // set while the object is in it
-    // Of a body that the engine moves itself: its inverse inertia in its own space, the rotation
-    // of its object's pose (kept, so a step need not read it back out of the matrix), and the
-    // pose that the step under way takes it to, with its rotation.
-    btVector3 inverseInertia{0, 0, 0};
-    btQuaternion rotation = btQuaternion::getIdentity();
-    btTransform next = btTransform::getIdentity();
-    btQuaternion nextRotation = btQuaternion::getIdentity();
 
     SimObject() = default;
     SimObject(const SimObject&) = delete;

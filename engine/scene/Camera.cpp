@@ -5,9 +5,14 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    for (SceneObject* object : World::Current().FindObjectsWithTag("MainCamera"))
-        if (auto* camera = object->GetComponent<Camera>(); camera && !camera->IsDestroyPending()) return camera;
-    return nullptr;
+    // Through the cameras' own list, which holds one or two, rather than the tag's.
+    Camera* main = nullptr;
+    World::Current().ForEachObjectOfType<Camera>([&main](Camera& camera) {
+        const SceneObject& object = camera.GetSceneObject();
+        if (!object.CompareTag("MainCamera")) return;
+        if (!main || object.GetInstanceID() < main->GetSceneObject().GetInstanceID()) main = &camera;
+    });
+    return main;
 }
 
 }  // namespace engine

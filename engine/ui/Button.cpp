@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -75,7 +76,7 @@ void Button::ShowState() {
     if (!target) return;
     const State state = CurrentState();
     target->stateTint = transition == ButtonTransition::ColorTint ? StateColor(state) : glm::vec4(1.0f);
-    if (auto* image = dynamic_cast<Image*>(target))
+    if (auto* image = ComponentClass::As<Image>(target))
         image->overrideSprite = transition == ButtonTransition::SpriteSwap ? StateSprite(state) : nullptr;
 }
 

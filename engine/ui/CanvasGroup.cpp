@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ template <class F>
 void ForEachGroupAbove(const SceneObject& object, F&& f) {
     for (const Transform* t = &object.GetTransform(); t; t = t->GetParent())
         for (const auto& component : t->GetSceneObject().GetComponents())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsActiveAndEnabled())
+            if (const auto* group = ComponentClass::As<CanvasGroup>(component.get());
+                group && group->IsActiveAndEnabled())
                 if (!f(*group)) return;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -19,7 +20,8 @@ auto SortKey(const Canvas& canvas) {
 void Collect(const SceneObject& object, std::vector<const Graphic*>& out) {
     if (!object.IsActiveInHierarchy() || object.IsDestroyPending()) return;
     for (const auto& component : object.GetComponents())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+        if (const auto* graphic = ComponentClass::As<Graphic>(component.get());
+            graphic && graphic->IsActiveAndEnabled())
             out.push_back(graphic);
     for (const Transform* child : object.GetTransform().GetChildren()) Collect(child->GetSceneObject(), out);
 }

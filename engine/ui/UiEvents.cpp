@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool HasHandler(const SceneObject& object) {
     return std::ranges::any_of(object.GetComponents(), [](const auto& component) {
-        return dynamic_cast<const PointerHandler*>(component.get()) && component->IsActiveAndEnabled();
+        return ComponentClass::IsA<PointerHandler>(component.get()) && component->IsActiveAndEnabled();
     });
 }
 
@@ -33,7 +34,7 @@ template <class F>
 void Deliver(SceneObject& target, F&& deliver) {
     std::vector<Component*> handlers;
     for (const auto& component : target.GetComponents())
-        if (dynamic_cast<PointerHandler*>(component.get())) handlers.push_back(component.get());
+        if (ComponentClass::IsA<PointerHandler>(component.get())) handlers.push_back(component.get());
     for (Component* component : handlers)
         if (component->IsActiveAndEnabled()) deliver(dynamic_cast<PointerHandler&>(*component));
 }

@@ -14,8 +14,23 @@ void CoinController::OnStart() {
     if (!playerController) engine::Log::Error("CoinController: no PlayerController on an object tagged \"Player\"");
 }
 
+namespace {
+// A frame's turn, worked out once: the rotation Rotate() makes of the same angles.
+const glm::quat& CoinSpinPerFrame() {
+    static const glm::quat spin = engine::QuatFromEuler({0.0f, CoinController::COIN_SPIN_PER_FRAME, 0.0f});
+    return spin;
+}
+}  // namespace
+
 void CoinController::OnUpdate() {
-    if (!isCorrected && CoinObject) CoinObject->GetTransform().Rotate({0.0f, COIN_SPIN_PER_FRAME, 0.0f});
+    // A collected coin has nothing more to do.
+    if (isCorrected) {
+        SetUpdating(false);
+        return;
+    }
+    if (!CoinObject) return;
+    engine::Transform& coin = CoinObject->GetTransform();
+    coin.SetLocalRotation(coin.GetLocalRotation() * CoinSpinPerFrame());
 }
 
 void CoinController::OnTriggerBegin(engine::Collider& other) {

@@ -116,6 +116,46 @@ TEST(FrameLoop, EachHookReachesItsImplementersInOrderEveryFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"s.step", "u1.update", "u3.update", "f.after"}));
 }
 
+// A component that starts late, on an object activated frames after it was added, takes its
+// place in every hook by when it was added, before those added after it; until then its hooks
+// are not called.
+TEST(FrameLoop, AComponentStartedLateRunsItsHooksInTheOrderItWasAdded) {
+    World world;
+    std::vector<std::string> calls;
+    struct Journal : Component {
+        std::vector<std::string>* calls = nullptr;
+        std::string name;
+        void OnFixedStep() override { calls->push_back(name + ".step"); }
+        void OnUpdate() override { calls->push_back(name + ".update"); }
+        void OnAfterUpdate() override { calls->push_back(name + ".after"); }
+    };
+    auto add = [&](const char* name, bool active) {
+        SceneObject& object = world.CreateObject(name);
+        object.SetActive(active);
+        Journal& journal = object.AddComponent<Journal>();
+        journal.calls = &calls;
+        journal.name = name;
+        return &object;
+    };
+    add("first", true);
+    SceneObject* late = add("late", false);
+    add("last", true);
+    auto frame = [&] {
+        calls.clear();
+        world.Frame(World::kFixedDelta);
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Calls{"first.step", "last.step", "first.update", "last.update", "first.after", "last.after"}));
+    late->SetActive(true);
+    const Calls all = {"first.step",  "late.step",   "last.step",  "first.update", "late.update",
+                       "last.update", "first.after", "late.after", "last.after"};
+    EXPECT_EQ(frame(), all);
+    late->SetActive(false);
+    late->SetActive(true);
+    EXPECT_EQ(frame(), all) << "a component active again keeps its place";
+}
+
 // A component that rests is left out of the updates, by its own update or from outside one;
 // woken, it updates once a frame again, after those that never rested, the same frame when a
 // component that updates before it wakes it.

@@ -132,6 +132,28 @@ TEST_F(LookupTest, FirstComponentOfATypeFollowsCreationOrder) {
     EXPECT_EQ(earlier.GetComponent<Marker>(), &first);
 }
 
+// Once a type has been looked up, components of it made and destroyed later are found or
+// not as if the look-up were the first, in the order they were made; others never are.
+TEST_F(LookupTest, ALookUpByTypeFollowsComponentsMadeAndDestroyedAfterIt) {
+    SceneObject& o = world.CreateObject("o");
+    Marker& kept = o.AddComponent<Marker>();
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(), std::vector<Marker*>{&kept});
+    EXPECT_EQ(world.FindObjectsOfType<ShinyMarker>(), std::vector<ShinyMarker*>{});
+    auto& shiny = o.AddComponent<ShinyMarker>();
+    o.AddComponent<OtherMarker>();
+    Marker& doomed = world.CreateObject("doomed").AddComponent<Marker>();
+    auto& handed = static_cast<ShinyMarker&>(o.AddComponent(std::make_unique<ShinyMarker>()));
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&kept, &shiny, &doomed, &handed}));
+    EXPECT_EQ(world.FindObjectsOfType<ShinyMarker>(), (std::vector<ShinyMarker*>{&shiny, &handed}));
+    Destroy(&doomed.GetSceneObject());
+    Destroy(&shiny);
+    world.Frame(0.0f);
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&kept, &handed}));
+    EXPECT_EQ(world.FindObjectsOfType<ShinyMarker>(), std::vector<ShinyMarker*>{&handed});
+    Marker& newcomer = o.AddComponent<Marker>();
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&kept, &handed, &newcomer}));
+}
+
 TEST_F(LookupTest, ALookUpByBaseOrInterfaceFindsTheFirstMatchHoweverEachWasMade) {
     // AddComponent<T> knows the class it makes; a component handed over ready-made does not.
     SceneObject& o = world.CreateObject("o");

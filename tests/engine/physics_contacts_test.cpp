@@ -366,6 +366,42 @@ TEST_F(PhysicsTest, PackedCrowdAddedAtOnceMeetsTheSlabItFallsThrough) {
     }
 }
 
+// A resting crowd on a layer that ignores itself is still found by whatever comes to it: a body
+// moved onto it, a static trigger moved onto it, a static trigger made over it.
+TEST_F(PhysicsTest, RestingCrowdIsFoundByWhatComesToIt) {
+    constexpr int kCrowd = 3, kHumans = 5;
+    const struct {
+        const char* what;
+        bool kinematicBody;
+    } visitors[] = {{"a kinematic body", true}, {"a static trigger", false}};
+    for (const auto& v : visitors) {
+        World fresh;
+        fresh.GetSystem<PhysicsWorld>().SetLayerCollision(kCrowd, kCrowd, false);
+        std::vector<ContactLog*> logs;
+        for (int i = 0; i < kHumans; ++i) {
+            SceneObject& human = fresh.CreateObject("Human");
+            human.SetLayer(kCrowd);
+            human.GetTransform().SetPosition({2.0f * i - 4, 0, 0});
+            human.AddComponent<PhysicsBody>().useGravity = false;
+            human.AddComponent<SphereCollider>().isTrigger = true;
+            logs.push_back(&human.AddComponent<ContactLog>());
+        }
+        SceneObject& visitor = fresh.CreateObject("Visitor");
+        visitor.GetTransform().SetPosition({0, 10, 0});
+        if (v.kinematicBody) visitor.AddComponent<PhysicsBody>().isKinematic = true;
+        Box(visitor, {20, 1, 1}, true);
+        for (int i = 0; i < 3; ++i) fresh.Frame(kStep);
+        visitor.GetTransform().SetPosition({0, 0, 0});
+        fresh.Frame(kStep);
+        for (const ContactLog* log : logs) EXPECT_EQ(log->events, Events{"TriggerBegin Visitor"}) << v.what;
+
+        SceneObject& gate = fresh.CreateObject("Gate");
+        Box(gate, {20, 1, 1}, true);
+        fresh.Frame(kStep);
+        for (const ContactLog* log : logs) EXPECT_EQ(log->Count("TriggerBegin Gate"), 1) << v.what;
+    }
+}
+
 // The same scene twice gives the same events in the same order.
 TEST(PhysicsRepeatability, SameSceneGivesTheSameEventsInTheSameOrder) {
     auto run = [] {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/ProgramRun.h"
@@ -27,7 +28,13 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
-    ~AutoplayFixture() override { std::filesystem::remove_all(folder); }
+    // The process's and the suite's folders go too once they are empty (removing a full one fails quietly).
+    ~AutoplayFixture() override {
+        std::filesystem::remove_all(folder);
+        std::error_code kept;
+        std::filesystem::remove(folder.parent_path(), kept);
+        std::filesystem::remove(folder.parent_path().parent_path(), kept);
+    }
 
     // A file of the test's folder with `text` in it.
     std::string WriteFile(const std::string& name, const std::string& text) const {
