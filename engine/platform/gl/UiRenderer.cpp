@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/gl/Gl.h"
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/World.h"
 #include "engine/platform/gl/Renderer.h"
 #include "engine/platform/gl/Shader.h"
@@ -95,10 +96,11 @@ void UiRenderer::Draw(World& world, const CameraView* camera, const Viewport& vi
             shader_->Set("uDepth", 0.0f);
         }
         for (const Graphic* graphic : GraphicsBackToFront(*canvas)) {
-            if (auto* image = dynamic_cast<const Image*>(graphic))
-                AddImage(*image, sprites);
-            else if (auto* label = dynamic_cast<const TextGraphic*>(graphic); label && text)
-                AddText(*label, *text, pixelsPerScreenUnit);
+            // Every graphic every frame: asked of its class, which remembers the answer.
+            if (ComponentClass::IsA<Image>(graphic))
+                AddImage(static_cast<const Image&>(*graphic), sprites);
+            else if (ComponentClass::IsA<TextGraphic>(graphic) && text)
+                AddText(static_cast<const TextGraphic&>(*graphic), *text, pixelsPerScreenUnit);
         }
         Flush(stats);
     }
@@ -138,8 +140,8 @@ void UiRenderer::AddImage(const Image& image, SpriteCache& sprites) {
 void UiRenderer::AddText(const TextGraphic& label, TextRenderer& text, float pixelsPerScreenUnit) {
     const UiFrame frame = FrameOf(label.GetSceneObject());
     std::vector<TextRun> runs;
-    if (auto* rich = dynamic_cast<const RichText*>(&label))
-        runs = rich->Runs();
+    if (ComponentClass::IsA<RichText>(&label))
+        runs = static_cast<const RichText&>(label).Runs();
     else
         runs.push_back({label.text, {label.DrawColor(), label.fontSize, label.bold}});
     const float pixelsPerUnit = std::abs(frame.toScreen.scale.y) * pixelsPerScreenUnit;
