@@ -95,18 +95,21 @@ TEST(CrowdCardsTest, CardsSwingAndPaintAsTheMeshDoes) {
     }
 }
 
-// The head, the human's one ball, is a card of its own; the body and limbs share the other.
-TEST(CrowdCardsTest, EachBallIsACardOfItsOwn) {
+// Worked by hand from the human's model, which runs from -0.43 at its feet to 0.48 at its head:
+// the head, its one ball, is a card of its own; the body (middle 0.06) and the arms (0.05) lie
+// above the middle at 0.025 and share a card, the legs (-0.27) the last.
+TEST(CrowdCardsTest, TheHeadTheUpperHalfAndTheLegsAreCardsOfTheirOwn) {
     const std::vector<CrowdCardPart> parts = BuildCrowdCards(FindModel(kCrowdModel));
     const auto cards = GroupCrowdCards(parts);
-    ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0].size(), parts.size() - 1) << "the body and the limbs";
-    ASSERT_EQ(cards[1].size(), 1u);
-    EXPECT_NEAR(cards[1][0].from.y, 0.35f, 1e-5f) << "the head";
-    for (const CrowdCardPart& part : cards[0]) EXPECT_NE(part.from, part.to);
-
+    ASSERT_EQ(cards.size(), 3u);
+    const struct { std::vector<std::size_t> parts; } cases[] = {{{1}}, {{0, 2, 3}}, {{4, 5}}};
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        ASSERT_EQ(cards[card].size(), cases[card].parts.size()) << "card " << card;
+        for (std::size_t i = 0; i < cards[card].size(); ++i)
+            EXPECT_EQ(cards[card][i].from, parts[cases[card].parts[i]].from) << "card " << card << ", part " << i;
+    }
     EXPECT_EQ(GroupCrowdCards({&parts[1], 1}).size(), 1u) << "a ball alone";
-    EXPECT_EQ(GroupCrowdCards({&parts[2], 2}).size(), 1u) << "limbs alone";
+    EXPECT_EQ(GroupCrowdCards({&parts[4], 1}).size(), 1u) << "a limb alone";
     EXPECT_TRUE(GroupCrowdCards({}).empty()) << "no parts, no card";
 }
 

@@ -93,13 +93,13 @@ flat out vec4 vBase;
         to[i] = (toView * vec4(b, 1.0)).xyz;
         front = min(front, min(from[i].z, to[i].z) - kRadius[i] * scale);
     }
-    // Each part as the camera sees it on a plane at the depth of the member's nearest point, and
-    // the card's bounds there.
+    // Each part as the camera sees it on a plane at the depth of the parts' nearest point, and the
+    // card's bounds there.
     vec2 low = vec2(3.4e38), high = vec2(-3.4e38);
     vec2 centre = toView[3].xy * (front / toView[3].z);
-    // The nearest points of the axes' ends at their places on the plane, less the centre, for a
-    // card that leans as the member does: a plane in the camera's space fitted to them by least
-    // squares, which over the card is linear in one over the depth.
+    // The card leans as its parts do: a plane in the camera's space fitted by least squares to the
+    // nearest points of the axes' ends (their places on the plane less the centre, and one over
+    // their depths, which a plane in space keeps linear over the card).
     vec2 sumAt = vec2(0.0);
     float sumNear = 0.0;
     mat2 sumAtAt = mat2(0.0);

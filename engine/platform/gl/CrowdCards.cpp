@@ -40,14 +40,21 @@ std::vector<CrowdCardPart> BuildCrowdCards(std::span<const ModelPart> parts) {
 }
 
 std::vector<std::vector<CrowdCardPart>> GroupCrowdCards(std::span<const CrowdCardPart> parts) {
-    std::vector<std::vector<CrowdCardPart>> cards(1);
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const CrowdCardPart& part : parts) {
+        low = std::min({low, part.from.y - part.radius, part.to.y - part.radius});
+        high = std::max({high, part.from.y + part.radius, part.to.y + part.radius});
+    }
+    std::vector<std::vector<CrowdCardPart>> cards;
+    std::vector<CrowdCardPart> upper, lower;
     for (const CrowdCardPart& part : parts) {
         if (part.from == part.to)
             cards.push_back({part});
         else
-            cards.front().push_back(part);
+            (part.from.y + part.to.y > low + high ? upper : lower).push_back(part);
     }
-    if (cards.front().empty()) cards.erase(cards.begin());
+    for (std::vector<CrowdCardPart>* card : {&upper, &lower})
+        if (!card->empty()) cards.push_back(std::move(*card));
     return cards;
 }
 

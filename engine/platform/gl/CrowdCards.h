@@ -26,9 +26,11 @@ struct CrowdCardPart {
 // The model's parts as the card sees them. A capsule's radius is that of its wider round axis;
 // any part that is not a capsule is taken as a sphere as wide as its widest axis.
 std::vector<CrowdCardPart> BuildCrowdCards(std::span<const ModelPart> parts);
-// The parts by the card that draws them: each ball on a card of its own and the rest on one. A
-// card leans in depth as a plane fitted to its parts, which a ball (a head) stands out of in
-// front: on its own card it hides what lies behind it as it would.
+// The parts by the card that draws them: each ball on a card of its own, then the other parts
+// whose middle lies above the model's middle on one card and the rest on another. A card leans in
+// depth as a plane fitted to its parts, which a ball (a head) stands out of in front: on its own
+// card it hides what lies behind it as it would. Each pixel of the halves tries fewer parts, over
+// cards that waste less of their area than one over the whole model.
 std::vector<std::vector<CrowdCardPart>> GroupCrowdCards(std::span<const CrowdCardPart> parts);
 // The whole model as one part, for an outline too soft to show its limbs (a shadow on the
 // backdrop): an upright capsule from the model's lowest point to its highest, as wide as its

@@ -7,9 +7,9 @@ namespace engine {
 
 // How a crowd member is drawn follows how big it is on the screen. Level 0, close up, is the
 // model as its parts are built. Level 1 serves every member at most kCrowdDetailLimit[1] pixels
-// per unit, where play puts the crowd: two cards facing the camera, its head and the rest, whose
-// fragments cut out and light its parts' exact outlines (CrowdCards.h), so a member costs four
-// triangles however many facets its parts would need.
+// per unit, where play puts the crowd: three cards facing the camera (its head, its upper half,
+// its legs) whose fragments cut out and light its parts' exact outlines (CrowdCards.h), so a
+// member costs six triangles however many facets its parts would need.
 inline constexpr int kCrowdDetailLevels = 2;
 // The most pixels a unit of the model spans on the screen at each level; level 0 has no bound.
 inline constexpr std::array<float, kCrowdDetailLevels> kCrowdDetailLimit = {std::numeric_limits<float>::infinity(),

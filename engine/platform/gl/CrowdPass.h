@@ -17,9 +17,9 @@ class Shader;
 struct SceneFrame;
 
 // The crowd: the whole crowd model as one mesh close up and as cards smaller on screen
-// (CrowdDetail.h), one instanced draw call per level in use, with the blob shadows and the
-// shadow on the backdrop drawn from the same instances, so a member costs one instance however
-// it is drawn.
+// (CrowdDetail.h), one instanced draw call for the mesh and one for each card of a member, with
+// the blob shadows and the shadow on the backdrop drawn from the same instances, so a member
+// costs one instance however it is drawn.
 class CrowdPass {
 public:
     // Null, with the reason in `error`, when a shader does not build.
