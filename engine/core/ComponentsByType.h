@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/core/ComponentClass.h"
@@ -39,7 +40,9 @@ private:
     };
     static void Fill(List& list, IsA isA, const std::vector<Component*>& all);
 
-    std::vector<List> lists_;          // by the type's number (ComponentClass::IndexOf)
+    // By the type's number (ComponentClass::IndexOf); a deque, so a list being walked stays where
+    // it is when a first look-up of another type makes room.
+    std::deque<List> lists_;
     std::vector<std::uint16_t> made_;  // the types looked up so far, whose lists an added component may join
 };
 

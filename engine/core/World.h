@@ -69,11 +69,13 @@ public:
         return found;
     }
     // Calls `visit` on every live component of type T, in creation order, with no list made: the
-    // walk a harness or a system may take every frame.
+    // walk a harness or a system may take every frame. Components that `visit` makes join the
+    // list but are not visited in this walk.
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit) const {
-        for (Component* c : OfType<T>())
-            if (IsLive(*c)) visit(*static_cast<T*>(c));
+        const std::vector<Component*>& list = OfType<T>();
+        for (std::size_t i = 0, count = list.size(); i < count; ++i)
+            if (Component* c = list[i]; IsLive(*c)) visit(*static_cast<T*>(c));
     }
     // Every live object, in creation order (root and children alike).
     std::vector<SceneObject*> AllObjects() const;

@@ -154,6 +154,22 @@ TEST_F(LookupTest, ALookUpByTypeFollowsComponentsMadeAndDestroyedAfterIt) {
     EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&kept, &handed, &newcomer}));
 }
 
+// A visit that makes more of the type, and looks up types not asked about before, leaves the
+// walk going over the members it started with.
+TEST_F(LookupTest, AWalkByTypeKeepsItsMembersWhileItsVisitsMakeComponents) {
+    constexpr int kMembers = 40;  // enough for the list to grow its storage during the walk
+    for (int i = 0; i < kMembers; ++i) world.CreateObject("member").AddComponent<Marker>();
+    int visited = 0;
+    world.ForEachObjectOfType<Marker>([&](Marker& marker) {
+        ++visited;
+        marker.GetSceneObject().AddComponent<Marker>();
+        EXPECT_EQ(world.FindObjectOfType<OtherMarker>(), nullptr);
+        EXPECT_EQ(world.FindObjectOfType<ShinyMarker>(), nullptr);
+    });
+    EXPECT_EQ(visited, kMembers);
+    EXPECT_EQ(world.FindObjectsOfType<Marker>().size(), 2u * kMembers);
+}
+
 TEST_F(LookupTest, ALookUpByBaseOrInterfaceFindsTheFirstMatchHoweverEachWasMade) {
     // AddComponent<T> knows the class it makes; a component handed over ready-made does not.
     SceneObject& o = world.CreateObject("o");
