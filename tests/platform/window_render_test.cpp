@@ -323,6 +323,21 @@ TEST_F(WindowRenderTest, AHumanOnItsCardReadsAsItsMeshCloseUp) {
     }
 }
 
+// A big crowd's members are drawn from rows of records: each of a crowd of 600 small humans in a
+// grid, well past the first row and into a part-filled last one, stands where it was put.
+TEST_F(WindowRenderTest, EveryMemberOfABigCrowdIsDrawnWhereItStands) {
+    const int columns = 20, rows = 30;
+    std::vector<glm::vec3> places;
+    for (int i = 0; i < columns * rows; ++i)
+        places.push_back({(i % columns) - 9.5f, (i / columns) - 14.5f, 30.0f});  // 21 pixels a unit: cards
+    for (const glm::vec3& place : places) AddMesh("Human", place, {1, 0.3f, 0.2f, 1});
+    const PngImage image = Screenshot();
+    int missing = 0;
+    for (const glm::vec3& place : places)
+        if (FigureIn(image, PixelOf(place), 4).pixels < 4) ++missing;
+    EXPECT_EQ(missing, 0) << "of " << places.size();
+}
+
 // The window draws in the configuration its renderer affords, and says which in the log line.
 TEST_F(WindowRenderTest, TheWindowHasTheSamplesItsRendererAffords) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/gl/CrowdRecords.h"
 #include "engine/platform/gl/ShaderSources.h"
 
 namespace engine::ShaderSources {
@@ -63,9 +64,9 @@ vec3 FromAxis(vec2 at, int i) {
 }  // namespace
 
 std::string CrowdCardVertex(std::span<const CrowdCardPart> parts) {
-    return PartTables(parts) + R"(layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;
+    return PartTables(parts) + CrowdRecords::ShaderReader() + R"(// The members: from record uFirst, every uEvery'th.
+uniform int uFirst;
+uniform int uEvery;
 // The view after `uShadow`.
 uniform mat4 uViewShadow;
 uniform mat4 uProjection;
@@ -76,8 +77,11 @@ flat out vec4 vSpan[kParts];
 flat out vec4 vBase;
 )" + std::string(kTurn) +
            R"(void main() {
-    mat4 toView = uViewShadow * iModel;
-    float scale = length(iModel[0].xyz);
+    int record = uFirst + (gl_VertexID >> 2) * uEvery;
+    mat4 model = RecordModel(record);
+    vec4 params = RecordParams(record);
+    mat4 toView = uViewShadow * model;
+    float scale = length(model[0].xyz);
     vec3 from[kParts], to[kParts];
     float front = 3.4e38;
     for (int i = 0; i < kParts; ++i) {
@@ -85,7 +89,7 @@ flat out vec4 vBase;
         float widest = length(kSwing[i]);
         if (widest > 0.0) {
             vec3 axis = kSwing[i] / widest;
-            float angle = widest * iParams.w;
+            float angle = widest * params.w;
             a = kJoint[i] + Turn(a - kJoint[i], axis, angle);
             b = kJoint[i] + Turn(b - kJoint[i], axis, angle);
         }
@@ -128,11 +132,12 @@ flat out vec4 vBase;
     // across them open: a little more spread keeps the fit solvable and that lean nil.
     spread += mat2(1e-4 * (spread[0][0] + spread[1][1]) + 1e-6);
     vec2 lean = inverse(spread) * (sumAtNear / ends - meanAt * meanNear);
-    vec2 at = mix(low, high, vec2(gl_VertexID & 1, gl_VertexID >> 1));
+    int corner = gl_VertexID & 3;
+    vec2 at = mix(low, high, vec2(corner & 1, corner >> 1));
     float depth = 1.0 / max(meanNear + dot(lean, at - centre - meanAt), 1e-6);
     gl_Position = uProjection * vec4(at * (depth / front), depth, 1.0);
     vAtByDepth = vec3(at, 1.0) * gl_Position.w;
-    vBase = vec4(iColor.rgb, clamp(iParams.x, 0.0, 1.0));
+    vBase = vec4(RecordColor(record).rgb, clamp(params.x, 0.0, 1.0));
 }
 )";
 }

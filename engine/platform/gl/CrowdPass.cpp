@@ -8,8 +8,8 @@
 #include "engine/platform/gl/CrowdCardShaders.h"
 #include "engine/platform/gl/CrowdCards.h"
 #include "engine/platform/gl/CrowdMesh.h"
+#include "engine/platform/gl/CrowdRecords.h"
 #include "engine/platform/gl/InstanceAttributes.h"
-#include "engine/platform/gl/MeshLibrary.h"
 #include "engine/platform/gl/SceneFrame.h"
 #include "engine/platform/gl/SceneLighting.h"
 #include "engine/platform/gl/Shader.h"
@@ -27,8 +27,8 @@ void PointVertexAttribute(GLuint slot, int size, std::size_t offset) {
     glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(CrowdVertex), BufferOffset(offset));
 }
 
-// The mesh's vertices and indices into a vertex array that also reads the frame's instances.
-void Upload(CrowdPass::GpuMesh& mesh, const CrowdMesh& data) {
+// The mesh's vertices and indices into a vertex array.
+void UploadMesh(CrowdPass::GpuMesh& mesh, const CrowdMesh& data) {
     const std::vector<CrowdVertex>& vertices = data.vertices;
     const std::vector<std::uint32_t>& indices = data.indices;
     glGenVertexArrays(1, &mesh.vertexArray);
@@ -47,34 +47,42 @@ void Upload(CrowdPass::GpuMesh& mesh, const CrowdMesh& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<int>(indices.size());
-    EnableInstanceAttributes();
     glBindVertexArray(0);
+}
+
+// A shader of the crowd, told where it finds the records; null when it does not build.
+std::unique_ptr<Shader> Build(const char* name, const std::string& vertex, const std::string& fragment,
+                              std::string& error) {
+    std::unique_ptr<Shader> shader = Shader::Build(name, vertex.c_str(), fragment.c_str(), error);
+    if (!shader) return nullptr;
+    shader->Use();
+    shader->Set("uCrowdRecords", CrowdRecords::kUnit);
+    return shader;
 }
 
 }  // namespace
 
+CrowdPass::CrowdPass() = default;
+
 std::unique_ptr<CrowdPass> CrowdPass::Create(std::string& error) {
     std::unique_ptr<CrowdPass> pass(new CrowdPass());
-    pass->body_ = Shader::Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
+    pass->body_ = Build("crowd", ShaderSources::kCrowdVertex, ShaderSources::kCrowdFragment, error);
     if (!pass->body_) return nullptr;
     const auto parts = FindModel(kCrowdModel);
     for (const std::vector<CrowdCardPart>& card : GroupCrowdCards(BuildCrowdCards(parts))) {
-        pass->cards_.push_back(Shader::Build("crowd cards", ShaderSources::CrowdCardVertex(card).c_str(),
-                                             ShaderSources::CrowdCardFragment(card).c_str(), error));
+        pass->cards_.push_back(
+            Build("crowd cards", ShaderSources::CrowdCardVertex(card), ShaderSources::CrowdCardFragment(card), error));
         if (!pass->cards_.back()) return nullptr;
     }
     const std::vector<CrowdCardPart> outline = BuildCrowdOutlineCard(parts);
-    pass->flatCards_ = Shader::Build("crowd outline", ShaderSources::CrowdCardVertex(outline).c_str(),
-                                     ShaderSources::CrowdCardFlatFragment(outline).c_str(), error);
+    pass->flatCards_ = Build("crowd outline", ShaderSources::CrowdCardVertex(outline),
+                             ShaderSources::CrowdCardFlatFragment(outline), error);
     if (!pass->flatCards_) return nullptr;
     pass->blobShadow_ =
-        Shader::Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);
+        Build("crowd shadow", ShaderSources::kCrowdShadowVertex, ShaderSources::kBlobShadowFragment, error);
     if (!pass->blobShadow_) return nullptr;
-    Upload(pass->mesh_, BuildCrowdMesh(parts));
-    glGenVertexArrays(1, &pass->cornersOnly_);
-    glBindVertexArray(pass->cornersOnly_);
-    EnableInstanceAttributes();
-    glBindVertexArray(0);
+    UploadMesh(pass->mesh_, BuildCrowdMesh(parts));
+    pass->records_ = std::make_unique<CrowdRecords>();
     return pass;
 }
 
@@ -82,30 +90,29 @@ CrowdPass::~CrowdPass() {
     glDeleteVertexArrays(1, &mesh_.vertexArray);
     glDeleteBuffers(1, &mesh_.vertexBuffer);
     glDeleteBuffers(1, &mesh_.indexBuffer);
-    glDeleteVertexArrays(1, &cornersOnly_);
 }
 
-void CrowdPass::Append(const SceneFrame& scene, std::vector<InstanceData>& instances) {
+void CrowdPass::Upload(const SceneFrame& scene) {
+    frameRecords_.clear();
     for (std::size_t level = 0; level < first_.size(); ++level) {
         const std::vector<InstanceData>& members = scene.crowd.byLevel[level];
-        first_[level] = instances.size();
+        first_[level] = frameRecords_.size();
         count_[level] = members.size();
-        instances.insert(instances.end(), members.begin(), members.end());
+        frameRecords_.insert(frameRecords_.end(), members.begin(), members.end());
     }
+    records_->Upload(frameRecords_);
 }
 
-void CrowdPass::DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const {
-    glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+void CrowdPass::DrawMesh(std::size_t first, std::size_t count) {
+    body_->Set("uFirst", static_cast<int>(first));
+    glBindVertexArray(mesh_.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh_.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
-void CrowdPass::DrawCards(const MeshLibrary& meshes, std::size_t first, std::size_t count, std::size_t every) const {
-    glBindVertexArray(cornersOnly_);
-    glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first, every);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+void CrowdPass::DrawCards(Shader& shader, std::size_t first, std::size_t count, std::size_t every) {
+    shader.Set("uFirst", static_cast<int>(first));
+    shader.Set("uEvery", static_cast<int>(every));
+    records_->DrawCards(count);
 }
 
 void CrowdPass::SetCardCamera(Shader& shader, const SceneFrame& scene, const glm::mat4& shadow) const {
@@ -120,11 +127,11 @@ void CrowdPass::SetCardCamera(Shader& shader, const SceneFrame& scene, const glm
     shader.Set("uViewHalfway", glm::normalize(toLight + glm::vec3(0, 0, -1)));
 }
 
-int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
+int CrowdPass::DrawBodies(const SceneFrame& scene) {
     int draws = 0;
     if (count_[0] > 0) {
         SetSceneLighting(*body_, scene);
-        DrawMesh(meshes, mesh_, first_[0], count_[0]);
+        DrawMesh(first_[0], count_[0]);
         ++draws;
     }
     if (count_[kCards] == 0) return draws;
@@ -133,26 +140,25 @@ int CrowdPass::DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes) {
     for (const std::unique_ptr<Shader>& card : cards_) {
         SetSceneLighting(*card, scene);
         SetCardCamera(*card, scene, glm::mat4(1.0f));
-        DrawCards(meshes, first_[kCards], count_[kCards]);
+        DrawCards(*card, first_[kCards], count_[kCards]);
         ++draws;
     }
     glEnable(GL_CULL_FACE);
     return draws;
 }
 
-int CrowdPass::DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow,
-                        const glm::vec4& color) {
+int CrowdPass::DrawFlat(const SceneFrame& scene, const glm::mat4& shadow, const glm::vec4& color) {
     const std::size_t count = scene.crowd.Count();
     if (count == 0) return 0;
     flatCards_->Use();
     SetCardCamera(*flatCards_, scene, shadow);
     flatCards_->Set("uFlatColor", color);
     const std::size_t every = BackdropShadowEvery(count);
-    DrawCards(meshes, first_[0], (count + every - 1) / every, every);
+    DrawCards(*flatCards_, first_[0], (count + every - 1) / every, every);
     return 1;
 }
 
-int CrowdPass::DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes) {
+int CrowdPass::DrawBlobShadows(const SceneFrame& scene) {
     const std::size_t count = scene.crowd.Count();
     if (count == 0 || scene.shadowSurfaces.empty()) return 0;
     SetSceneLighting(*blobShadow_, scene);
@@ -176,10 +182,7 @@ int CrowdPass::DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshe
     glBlendEquation(GL_MIN);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(cornersOnly_);
-    glBindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
-    PointInstanceAttributes(first_[0]);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    DrawCards(*blobShadow_, first_[0], count);
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_BLEND);
     return 1;

@@ -12,14 +12,14 @@
 
 namespace engine {
 
-class MeshLibrary;
+class CrowdRecords;
 class Shader;
 struct SceneFrame;
 
 // The crowd: the whole crowd model as one mesh close up and as cards smaller on screen
-// (CrowdDetail.h), one instanced draw call for the mesh and one for each card of a member, with
-// the blob shadows and the shadow on the backdrop drawn from the same instances, so a member
-// costs one instance however it is drawn.
+// (CrowdDetail.h), one instanced draw call for the mesh and one plain draw call for each card of
+// a member, with the blob shadows and the shadow on the backdrop drawn from the same records
+// (CrowdRecords.h), so a member costs one record however it is drawn.
 class CrowdPass {
 public:
     // Null, with the reason in `error`, when a shader does not build.
@@ -28,33 +28,34 @@ public:
     CrowdPass(const CrowdPass&) = delete;
     CrowdPass& operator=(const CrowdPass&) = delete;
 
-    // Adds the frame's crowd to its instances, level by level in one run.
-    void Append(const SceneFrame& scene, std::vector<InstanceData>& instances);
+    // Uploads the frame's crowd, level by level in one run.
+    void Upload(const SceneFrame& scene);
     // Each returns the draw calls it made. The members among the opaque scene:
-    int DrawBodies(const SceneFrame& scene, const MeshLibrary& meshes);
+    int DrawBodies(const SceneFrame& scene);
     // Their outlines flattened by `shadow` in `color`, a member as one card, fewer when crowded:
-    int DrawFlat(const SceneFrame& scene, const MeshLibrary& meshes, const glm::mat4& shadow, const glm::vec4& color);
+    int DrawFlat(const SceneFrame& scene, const glm::mat4& shadow, const glm::vec4& color);
     // Their blob shadows on the frame's shadow surfaces, as the blob shadow pass draws its own:
-    int DrawBlobShadows(const SceneFrame& scene, const MeshLibrary& meshes);
+    int DrawBlobShadows(const SceneFrame& scene);
 
-    // A mesh of the crowd on the GPU, read with the frame's instances.
+    // A mesh of the crowd on the GPU, drawn once per record.
     struct GpuMesh {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
     };
 
 private:
-    CrowdPass() = default;
-    // `count` instances from `first`, reading every `every`th: as the mesh, and as one card each.
-    void DrawMesh(const MeshLibrary& meshes, const GpuMesh& mesh, std::size_t first, std::size_t count) const;
-    void DrawCards(const MeshLibrary& meshes, std::size_t first, std::size_t count, std::size_t every = 1) const;
+    CrowdPass();
+    // `count` records from `first`: as the mesh, and as one card each of every `every`th.
+    void DrawMesh(std::size_t first, std::size_t count);
+    void DrawCards(Shader& shader, std::size_t first, std::size_t count, std::size_t every = 1);
     // The camera as the card shaders take it, the members flattened by `shadow` first.
     void SetCardCamera(Shader& shader, const SceneFrame& scene, const glm::mat4& shadow) const;
 
     std::unique_ptr<Shader> body_, flatCards_, blobShadow_;
     std::vector<std::unique_ptr<Shader>> cards_;  // a shader a card of a member
     GpuMesh mesh_;
-    unsigned cornersOnly_ = 0;  // a vertex array of nothing but the instance slots
+    std::unique_ptr<CrowdRecords> records_;
+    std::vector<InstanceData> frameRecords_;  // kept from frame to frame for its storage
     std::array<std::size_t, kCrowdDetailLevels> first_{}, count_{};
 };
 

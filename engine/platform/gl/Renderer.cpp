@@ -154,7 +154,7 @@ void Renderer::DrawShadows(const SceneFrame& scene, const std::vector<Draw>& dra
         meshes_->Draw(draw.key.mesh, draw.first, draw.count);
         ++stats_.drawCalls;
     }
-    stats_.drawCalls += crowd_->DrawFlat(scene, *meshes_, flatten, b.shadowColor);
+    stats_.drawCalls += crowd_->DrawFlat(scene, flatten, b.shadowColor);
     glDisable(GL_STENCIL_TEST);
     lit_->Use();
     lit_->Set("uShadow", glm::mat4(1.0f));
@@ -205,16 +205,17 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
         draws.push_back({key, upload_.size(), instances.size()});
         upload_.insert(upload_.end(), instances.begin(), instances.end());
     });
-    crowd_->Append(scene, upload_);
     AppendLabels(scene, viewport);
     stats_.labels = labelDraws_.size();
     const std::size_t backdropIndex = scene.backdrop ? AppendBackdrop(scene) : 0;
     shaft_->Append(scene, upload_);
     blobShadows_->Append(scene.blobShadows, upload_);
-    stats_.instances = upload_.size();
     stats_.crowd = scene.crowd.Count();
-    if (upload_.empty()) return;
+    // A member of the crowd is its one record.
+    stats_.instances = upload_.size() + stats_.crowd;
+    if (stats_.instances == 0) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
+    crowd_->Upload(scene);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -229,10 +230,10 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     glActiveTexture(GL_TEXTURE0);
     for (const Draw& draw : draws)
         if (!draw.key.transparent) DrawBatch(scene, draw);
-    stats_.drawCalls += crowd_->DrawBodies(scene, *meshes_);
+    stats_.drawCalls += crowd_->DrawBodies(scene);
     // On the opaque floors, under what is see-through.
     if (blobShadows_->Draw(scene, *meshes_)) ++stats_.drawCalls;
-    stats_.drawCalls += crowd_->DrawBlobShadows(scene, *meshes_);
+    stats_.drawCalls += crowd_->DrawBlobShadows(scene);
     lit_->Use();
     glEnable(GL_CULL_FACE);
     for (const Draw& draw : draws)

@@ -24,14 +24,14 @@ class UiRenderer;
 
 struct RenderStats {
     int drawCalls = 0;
-    std::size_t instances = 0;  // of every mesh drawn in the 3D scene, shadows and labels too
+    std::size_t instances = 0;  // of every mesh drawn in the 3D scene, shadows, labels and crowd records too
     std::size_t labels = 0;
     std::size_t crowd = 0;  // members of the crowd drawn
 };
 
 // Draws a world with OpenGL: the bars round the 9:16 picture, the sky, the backdrop with the
 // shadows on it, the shaft's side walls, the 3D scene in instanced batches and the crowd (one
-// instance a member, CrowdPass) with the blob shadows on its floors, the labels in the scene,
+// record a member, CrowdPass) with the blob shadows on its floors, the labels in the scene,
 // then the UI canvases. Needs a current
 // OpenGL 3.3 context for its whole life.
 class Renderer {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/gl/CrowdRecords.h"
+
 namespace engine::ShaderSources {
 
 #if defined(__EMSCRIPTEN__)
@@ -45,10 +47,10 @@ void main() {
 }
 )";
 
-const std::string kCrowdShadowVertexText =
-    "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) + ";\n" + R"(
-layout(location = 3) in mat4 iModel;
-layout(location = 8) in vec4 iParams;
+const std::string kCrowdShadowVertexText = "const int kMaxSurfaces = " + std::to_string(kMaxCrowdShadowSurfaces) +
+                                           ";\n" + CrowdRecords::ShaderReader() +
+                                           R"(// A member a quad, from record uFirst.
+uniform int uFirst;
 uniform mat4 uViewProjection;
 uniform int uSurfaceCount;
 // Left, right, front and back of each surface; then its top and colour.
@@ -65,7 +67,9 @@ uniform float uSpread;
 uniform float uDarkest;
 uniform float uLift;
 void main() {
-    vec3 at = iModel[3].xyz;
+    int record = uFirst + (gl_VertexID >> 2);
+    vec3 at = RecordPlace(record);
+    vec4 params = RecordParams(record);
     int below = -1;
     for (int i = 0; i < uSurfaceCount; ++i) {
         vec4 e = uSurfaceExtent[i];
@@ -79,18 +83,18 @@ void main() {
     vUv = vec2(0.0);
     vColor = vec4(0.0);
     vParams = vec4(0.0, 0.0, 1.0, 0.0);
-    if (below < 0 || iParams.y <= 0.0) return;
+    if (below < 0 || params.y <= 0.0) return;
     float top = uSurfaceTop[below].x;
     float height = (at.y - top) / uFadeHeight;
     if (height >= 1.0) return;
     // Higher up, the shadow spreads and pales.
-    float radius = iParams.y * 0.5 * (1.0 + uSpread * height);
+    float radius = params.y * 0.5 * (1.0 + uSpread * height);
     vec4 e = uSurfaceExtent[below];
     vec2 low = max(at.xz - radius, e.xz);
     vec2 high = min(at.xz + radius, e.yw);
     if (low.x >= high.x || low.y >= high.y) return;
-    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    vec2 xz = mix(low, high, corner);
+    int corner = gl_VertexID & 3;
+    vec2 xz = mix(low, high, vec2(corner & 1, corner >> 1));
     vWorld = vec3(xz.x, top + uLift, xz.y);
     vColor = vec4(uSurfaceTop[below].yzw, (1.0 - height) * uDarkest);
     vParams = vec4(at.x, at.z, radius, 0.0);
@@ -179,13 +183,16 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aPaint;
 layout(location = 9) in vec3 aJoint;
 layout(location = 10) in vec3 aSwing;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;
+)" + CrowdRecords::ShaderReader() + R"(// The member of each instance, from record uFirst.
+uniform int uFirst;
 uniform mat4 uViewProjection;
 uniform mat4 uShadow;
 out vec4 vColor;
 )" + std::string(kTurn) + R"(void main() {
+    int record = uFirst + gl_InstanceID;
+    mat4 iModel = RecordModel(record);
+    vec4 iColor = RecordColor(record);
+    vec4 iParams = RecordParams(record);
     vec3 position = aPosition;
     vec3 normal = aNormal;
     float widest = length(aSwing);

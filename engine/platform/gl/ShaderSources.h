@@ -32,14 +32,14 @@ extern const char* const kShaftFragment;
 extern const char* const kBlobShadowFragment;
 
 // A crowd member close up: one mesh per member whose vertices carry their part's paint, joint and
-// swing; an instance's params.w is its swing phase, and the vertex stage turns each limb about
+// swing; a record's params.w is its swing phase, and the vertex stage turns each limb about
 // its joint by that share of its swing. Lit per vertex by the scene's light (kCrowdFragment
 // passes the colour on). Smaller members are cards (CrowdCardShaders.h).
 extern const char* const kCrowdVertex;
 extern const char* const kCrowdFragment;
 
-// The crowd's blob shadows (drawn with kBlobShadowFragment, four corners per member instance and
-// no mesh): each member finds the highest of the frame's shadow surfaces below it and lays its
+// The crowd's blob shadows (drawn with kBlobShadowFragment, a quad of four corners per member's
+// record and no mesh): each member finds the highest of the frame's shadow surfaces below it and lays its
 // shadow there, params.y across, cut to the surface's edges. ShadowSurfaces does the same for
 // the casters drawn on their own.
 extern const char* const kCrowdShadowVertex;
