@@ -172,12 +172,12 @@ void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotat
         localRotation_ = glm::normalize(rotation);
         return;
     }
-    localPosition_ = glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f));
+    localPosition_ = parent_->ToLocal(position);
     localRotation_ = glm::normalize(glm::inverse(parent_->GetRotation()) * rotation);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    SetLocalPosition(parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f)) : position);
+    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -203,7 +203,14 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
     return glm::vec3(LocalToWorld() * glm::vec4(localPoint, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const { return ToLocal(worldPoint); }
+
+glm::vec3 Transform::ToLocal(const glm::vec3& worldPoint) const {
+    const glm::mat4& world = LocalToWorld();
+    // A world matrix that only moves (a crowd's parent, under an unturned container) has the
+    // negated move for its inverse: the point comes out as the full inverse puts it (a zero's
+    // sign aside), without computing that.
+    if (glm::mat3(world) == glm::mat3(1.0f)) return worldPoint - glm::vec3(world[3]);
     return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1.0f));
 }
 

@@ -84,6 +84,8 @@ private:
     void MarkMoved();
     void Invalidate();
     void ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation);
+    // A world point in this transform's own space.
+    glm::vec3 ToLocal(const glm::vec3& worldPoint) const;
 
     // What a physics step reads of every body's transform and its parent's comes first, so a
     // crowd's step loads as few cache lines of each as it can.

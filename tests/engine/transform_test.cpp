@@ -55,6 +55,32 @@ TEST_F(TransformTest, SettingTheWorldPositionOfAChildSetsTheMatchingLocalOne) {
     ExpectNear(child.GetLocalPosition(), {1, 0, 0}, "local position: +y of the world is +x under a 90 degree roll");
 }
 
+// Under parents that only move, and one that turns, a world position set on the child becomes
+// the local position the parent's full inverse gives: the crowd's step depends on these numbers.
+TEST_F(TransformTest, AWorldPositionUnderAMovedParentIsWhatTheFullInverseGives) {
+    struct Case {
+        glm::vec3 grandparentPosition, parentPosition, parentEuler, childWorld;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {3.7f, -12.25f, 0}, {0, 0, 0}, {4.1f, -13.3f, 0}},
+        {{-1.5f, 0.3f, 2}, {0.1f, 1e-3f, -7}, {0, 0, 0}, {-123.456f, 0.7f, 1e-6f}},
+        {{0, 0, 0}, {1e5f, -3e4f, 0}, {0, 0, 0}, {1e5f + 0.25f, -3e4f, 0}},
+        {{2, 0, 0}, {0.5f, 0.5f, 0}, {0, 30, 0}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        Transform& grandparent = New("grandparent");
+        grandparent.SetPosition(c.grandparentPosition);
+        Transform& parent = New("parent", &grandparent);
+        parent.SetLocalPosition(c.parentPosition);
+        parent.SetLocalEulerAngles(c.parentEuler);
+        Transform& child = New("child", &parent);
+        child.SetPosition(c.childWorld);
+        const glm::vec3 expected(parent.WorldToLocal() * glm::vec4(c.childWorld, 1.0f));
+        EXPECT_EQ(child.GetLocalPosition(), expected) << c.childWorld.x;
+        EXPECT_EQ(parent.InverseTransformPoint(c.childWorld), expected) << c.childWorld.x;
+    }
+}
+
 struct ReparentCase {
     bool keepWorld;
     glm::vec3 expectedLocal;
