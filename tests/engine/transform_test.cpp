@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -106,6 +107,45 @@ TEST_F(TransformTest, SettingTheValueATransformHoldsIsNoMove) {
     child.SetPosition(child.GetPosition() + glm::vec3(0, 0.5f, 0));
     EXPECT_GT(child.LastMoved(), moved);
     ExpectNear(child.GetLocalPosition(), {1, 2.5f, 3}, "moved by half a unit");
+}
+
+// Physics follows a body's transform by the changes made above it since it last looked, each
+// step, without walking up the tree.
+TEST_F(TransformTest, AFollowerSeesEveryChangeAboveATransformSinceItLastLooked) {
+    Transform& root = New("root");
+    Transform& otherRoot = New("other root");
+    Transform& parent = New("parent", &root);
+    Transform& child = New("child", &parent);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moved, scaled;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, false},
+        {"the root moves", [&] { root.SetPosition({1, 0, 0}); }, true, false},
+        {"the root moves again", [&] { root.SetPosition({2, 0, 0}); }, true, false},
+        {"the parent, then the root moves", [&] {
+             parent.SetLocalPosition({0, 1, 0});
+             root.SetPosition({3, 0, 0});
+         }, true, false},
+        {"the root's move gives the value it holds", [&] { root.SetPosition({3, 0, 0}); }, false, false},
+        {"the root scales", [&] { root.SetLocalScale({2, 2, 2}); }, true, true},
+        {"the parent goes under another root", [&] { parent.SetParent(&otherRoot); }, true, true},
+        {"the old root moves", [&] { root.SetPosition({4, 0, 0}); }, false, false},
+        {"the new root moves", [&] { otherRoot.SetPosition({0, 0, 5}); }, true, false},
+        {"the child itself moves", [&] { child.SetLocalPosition({0, 0, 1}); }, true, false},
+    };
+    std::uint64_t seen = Transform::MoveCounter();
+    Transform::ChangesSeen(seen);
+    for (const Case& c : cases) {
+        c.change();
+        const Transform::Changes changes = child.LastChangesInHierarchy();
+        EXPECT_EQ(changes.moved > seen, c.moved) << c.what;
+        EXPECT_EQ(changes.scaled > seen, c.scaled) << c.what;
+        seen = Transform::MoveCounter();
+        Transform::ChangesSeen(seen);
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValuesAsAsked) {
