@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 std::uint64_t moveCounter = 0;
+// Every follower has looked at the changes up to this count (see ChangesSeen).
+std::uint64_t changesSeen = 0;
 
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -35,9 +37,24 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
 
 std::uint64_t Transform::MoveCounter() { return moveCounter; }
 
-void Transform::MarkMoved() {
+void Transform::MarkMoved(bool scaled) {
     lastMoved_ = ++moveCounter;
+    if (scaled) lastScaled_ = lastMoved_;
+    StampBelow(lastMoved_, scaled);
     Invalidate();
+}
+
+void Transform::StampBelow(std::uint64_t stamp, bool scaled) {
+    for (Transform* child : children_) {
+        // A stamp made since the changes were last seen already tells every follower, and so
+        // do those below it: the walk stops there.
+        const bool move = child->movedAbove_ <= changesSeen;
+        const bool scale = scaled && child->scaledAbove_ <= changesSeen;
+        if (!move && !scale) continue;
+        if (move) child->movedAbove_ = stamp;
+        if (scale) child->scaledAbove_ = stamp;
+        child->StampBelow(stamp, scale);
+    }
 }
 
 void Transform::Invalidate() {
@@ -48,13 +65,10 @@ void Transform::Invalidate() {
 }
 
 Transform::Changes Transform::LastChangesInHierarchy() const {
-    Changes latest{lastMoved_, lastScaled_};
-    for (const Transform* t = parent_; t; t = t->parent_) {
-        latest.moved = std::max(latest.moved, t->lastMoved_);
-        latest.scaled = std::max(latest.scaled, t->lastScaled_);
-    }
-    return latest;
+    return {std::max(lastMoved_, movedAbove_), std::max(lastScaled_, scaledAbove_)};
 }
+
+void Transform::ChangesSeen(std::uint64_t upTo) { changesSeen = std::max(changesSeen, upTo); }
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (!worldDirty_) return localToWorld_;
@@ -90,8 +104,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
         ApplyWorldPose(worldPosition, worldRotation);
     }
-    MarkMoved();
-    lastScaled_ = lastMoved_;  // the scale in the world may be another under the new parent
+    MarkMoved(true);  // the scale in the world may be another under the new parent
+    // Moved as if from above: its old ancestors' stamps say nothing of its new ones.
+    movedAbove_ = scaledAbove_ = lastMoved_;
     owner_.OnParentChanged();
 }
 
@@ -125,8 +140,7 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
 void Transform::SetLocalScale(const glm::vec3& scale) {
     if (scale == localScale_) return;
     localScale_ = scale;
-    MarkMoved();
-    lastScaled_ = lastMoved_;
+    MarkMoved(true);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
@@ -139,8 +153,7 @@ void Transform::CopyLocalPlacement(const Transform& from) {
     localPosition_ = from.localPosition_;
     localRotation_ = from.localRotation_;  // normalized when it was set
     localScale_ = from.localScale_;
-    MarkMoved();
-    if (scaled) lastScaled_ = lastMoved_;
+    MarkMoved(scaled);
 }
 
 glm::vec3 Transform::GetPosition() const {
@@ -172,12 +185,12 @@ void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotat
         localRotation_ = glm::normalize(rotation);
         return;
     }
-    localPosition_ = glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f));
+    localPosition_ = parent_->ToLocal(position);
     localRotation_ = glm::normalize(glm::inverse(parent_->GetRotation()) * rotation);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    SetLocalPosition(parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(position, 1.0f)) : position);
+    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -203,7 +216,14 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
     return glm::vec3(LocalToWorld() * glm::vec4(localPoint, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const { return ToLocal(worldPoint); }
+
+glm::vec3 Transform::ToLocal(const glm::vec3& worldPoint) const {
+    const glm::mat4& world = LocalToWorld();
+    // A world matrix that only moves (a crowd's parent, under an unturned container) has the
+    // negated move for its inverse: the point comes out as the full inverse puts it (a zero's
+    // sign aside), without computing that.
+    if (glm::mat3(world) == glm::mat3(1.0f)) return worldPoint - glm::vec3(world[3]);
     return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1.0f));
 }
 

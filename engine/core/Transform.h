@@ -72,24 +72,35 @@ public:
     // nothing); physics compares it with what it last saw.
     std::uint64_t LastMoved() const { return lastMoved_; }
     // The latest move, and the latest change of scale or of parent (a move too), of this
-    // transform or any ancestor: physics looks at a shape's scale only after the second.
+    // transform or any ancestor, as a follower (physics) sees them: a change made since the last
+    // ChangesSeen() counts later than any count read before it, without a walk up the tree
+    // (a move stamps the transforms below it). Physics looks at a shape's scale only after the
+    // second.
     struct Changes {
         std::uint64_t moved = 0;
         std::uint64_t scaled = 0;
     };
     Changes LastChangesInHierarchy() const;
     static std::uint64_t MoveCounter();
+    // Every follower has compared the changes up to `upTo` (a MoveCounter()) with what it saw before.
+    static void ChangesSeen(std::uint64_t upTo);
 
 private:
-    void MarkMoved();
+    void MarkMoved(bool scaled = false);
+    // Tells the transforms below of a change made here (a move, and a change of scale if `scaled`).
+    void StampBelow(std::uint64_t stamp, bool scaled);
     void Invalidate();
     void ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation);
+    // A world point in this transform's own space.
+    glm::vec3 ToLocal(const glm::vec3& worldPoint) const;
 
     // What a physics step reads of every body's transform and its parent's comes first, so a
     // crowd's step loads as few cache lines of each as it can.
     Transform* parent_ = nullptr;
     std::uint64_t lastMoved_ = 0;
     std::uint64_t lastScaled_ = 0;
+    std::uint64_t movedAbove_ = 0;  // a code move of an ancestor (see StampBelow)
+    std::uint64_t scaledAbove_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     glm::vec3 localPosition_{0.0f};

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -52,11 +53,16 @@ btQuaternion IntegratedRotation(const btQuaternion& rotation, const btVector3& s
     const btScalar angle2 = spin.length2();
     btScalar angle = angle2 > SIMD_EPSILON ? btSqrt(angle2) : btScalar(0);
     if (angle * dt > ANGULAR_MOTION_THRESHOLD) angle = ANGULAR_MOTION_THRESHOLD / dt;
+    // Half the turn's angle: halving is exact, so one sine and cosine serve both of Bullet's
+    // products, angle × dt × 0.5 and 0.5 × angle × dt.
+    const btScalar half = angle * dt * btScalar(0.5);
+    btScalar sine = 0, cosine = 1;
+    sincosf(half, &sine, &cosine);
     // Below a thousandth of a radian a second, the Taylor series of the sinc function.
     const btVector3 axis = angle < btScalar(0.001)
                                ? spin * (btScalar(0.5) * dt - (dt * dt * dt) * btScalar(0.020833333333) * angle * angle)
-                               : spin * (btSin(btScalar(0.5) * angle * dt) / angle);
-    const btQuaternion turn(axis.x(), axis.y(), axis.z(), btCos(angle * dt * btScalar(0.5)));
+                               : spin * (sine / angle);
+    const btQuaternion turn(axis.x(), axis.y(), axis.z(), cosine);
     btQuaternion turned = turn * rotation;
     turned.safeNormalize();
     return turned.length2() > SIMD_EPSILON ? turned : rotation;

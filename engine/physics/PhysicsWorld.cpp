@@ -105,6 +105,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     steppedBodies_ += bodies_.size();
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
+    Transform::ChangesSeen(moves);
     // Bullet's step of an empty simulation still runs its islands and solver: skip it.
     if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->FinishStep();

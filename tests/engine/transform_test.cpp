@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -55,6 +56,32 @@ TEST_F(TransformTest, SettingTheWorldPositionOfAChildSetsTheMatchingLocalOne) {
     ExpectNear(child.GetLocalPosition(), {1, 0, 0}, "local position: +y of the world is +x under a 90 degree roll");
 }
 
+// Under parents that only move, and one that turns, a world position set on the child becomes
+// the local position the parent's full inverse gives: the crowd's step depends on these numbers.
+TEST_F(TransformTest, AWorldPositionUnderAMovedParentIsWhatTheFullInverseGives) {
+    struct Case {
+        glm::vec3 grandparentPosition, parentPosition, parentEuler, childWorld;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {3.7f, -12.25f, 0}, {0, 0, 0}, {4.1f, -13.3f, 0}},
+        {{-1.5f, 0.3f, 2}, {0.1f, 1e-3f, -7}, {0, 0, 0}, {-123.456f, 0.7f, 1e-6f}},
+        {{0, 0, 0}, {1e5f, -3e4f, 0}, {0, 0, 0}, {1e5f + 0.25f, -3e4f, 0}},
+        {{2, 0, 0}, {0.5f, 0.5f, 0}, {0, 30, 0}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        Transform& grandparent = New("grandparent");
+        grandparent.SetPosition(c.grandparentPosition);
+        Transform& parent = New("parent", &grandparent);
+        parent.SetLocalPosition(c.parentPosition);
+        parent.SetLocalEulerAngles(c.parentEuler);
+        Transform& child = New("child", &parent);
+        child.SetPosition(c.childWorld);
+        const glm::vec3 expected(parent.WorldToLocal() * glm::vec4(c.childWorld, 1.0f));
+        EXPECT_EQ(child.GetLocalPosition(), expected) << c.childWorld.x;
+        EXPECT_EQ(parent.InverseTransformPoint(c.childWorld), expected) << c.childWorld.x;
+    }
+}
+
 struct ReparentCase {
     bool keepWorld;
     glm::vec3 expectedLocal;
@@ -80,6 +107,45 @@ TEST_F(TransformTest, SettingTheValueATransformHoldsIsNoMove) {
     child.SetPosition(child.GetPosition() + glm::vec3(0, 0.5f, 0));
     EXPECT_GT(child.LastMoved(), moved);
     ExpectNear(child.GetLocalPosition(), {1, 2.5f, 3}, "moved by half a unit");
+}
+
+// Physics follows a body's transform by the changes made above it since it last looked, each
+// step, without walking up the tree.
+TEST_F(TransformTest, AFollowerSeesEveryChangeAboveATransformSinceItLastLooked) {
+    Transform& root = New("root");
+    Transform& otherRoot = New("other root");
+    Transform& parent = New("parent", &root);
+    Transform& child = New("child", &parent);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moved, scaled;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, false},
+        {"the root moves", [&] { root.SetPosition({1, 0, 0}); }, true, false},
+        {"the root moves again", [&] { root.SetPosition({2, 0, 0}); }, true, false},
+        {"the parent, then the root moves", [&] {
+             parent.SetLocalPosition({0, 1, 0});
+             root.SetPosition({3, 0, 0});
+         }, true, false},
+        {"the root's move gives the value it holds", [&] { root.SetPosition({3, 0, 0}); }, false, false},
+        {"the root scales", [&] { root.SetLocalScale({2, 2, 2}); }, true, true},
+        {"the parent goes under another root", [&] { parent.SetParent(&otherRoot); }, true, true},
+        {"the old root moves", [&] { root.SetPosition({4, 0, 0}); }, false, false},
+        {"the new root moves", [&] { otherRoot.SetPosition({0, 0, 5}); }, true, false},
+        {"the child itself moves", [&] { child.SetLocalPosition({0, 0, 1}); }, true, false},
+    };
+    std::uint64_t seen = Transform::MoveCounter();
+    Transform::ChangesSeen(seen);
+    for (const Case& c : cases) {
+        c.change();
+        const Transform::Changes changes = child.LastChangesInHierarchy();
+        EXPECT_EQ(changes.moved > seen, c.moved) << c.what;
+        EXPECT_EQ(changes.scaled > seen, c.scaled) << c.what;
+        seen = Transform::MoveCounter();
+        Transform::ChangesSeen(seen);
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValuesAsAsked) {
