@@ -223,7 +223,7 @@ TEST_F(WindowRenderTest, LosingFocusPausesTheWorldUntilItComesBack) {
 }
 
 // However it is drawn (its body, its blob shadow on the floor, its shadow on the wall behind), a
-// human costs one instance at most, and a bigger crowd no more draw calls.
+// human costs one instance at most (its record), and a bigger crowd no more draw calls.
 TEST_F(WindowRenderTest, ABiggerCrowdCostsOneInstancePerHumanAndNoMoreDrawCalls) {
     std::string error;
     auto desktop = SdlWindow::Open({"Gatefall", {540, 960}, true}, error);

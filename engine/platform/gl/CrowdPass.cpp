@@ -92,7 +92,7 @@ CrowdPass::~CrowdPass() {
     glDeleteBuffers(1, &mesh_.indexBuffer);
 }
 
-void CrowdPass::Upload(const SceneFrame& scene) {
+std::size_t CrowdPass::Upload(const SceneFrame& scene) {
     frameRecords_.clear();
     for (std::size_t level = 0; level < first_.size(); ++level) {
         const std::vector<InstanceData>& members = scene.crowd.byLevel[level];
@@ -101,6 +101,7 @@ void CrowdPass::Upload(const SceneFrame& scene) {
         frameRecords_.insert(frameRecords_.end(), members.begin(), members.end());
     }
     records_->Upload(frameRecords_);
+    return frameRecords_.size();
 }
 
 void CrowdPass::DrawMesh(std::size_t first, std::size_t count) {

@@ -28,8 +28,8 @@ public:
     CrowdPass(const CrowdPass&) = delete;
     CrowdPass& operator=(const CrowdPass&) = delete;
 
-    // Uploads the frame's crowd, level by level in one run.
-    void Upload(const SceneFrame& scene);
+    // Uploads the frame's crowd, level by level in one run; returns the records uploaded.
+    std::size_t Upload(const SceneFrame& scene);
     // Each returns the draw calls it made. The members among the opaque scene:
     int DrawBodies(const SceneFrame& scene);
     // Their outlines flattened by `shadow` in `color`, a member as one card, fewer when crowded:

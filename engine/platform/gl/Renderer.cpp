@@ -211,11 +211,9 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     shaft_->Append(scene, upload_);
     blobShadows_->Append(scene.blobShadows, upload_);
     stats_.crowd = scene.crowd.Count();
-    // A member of the crowd is its one record.
-    stats_.instances = upload_.size() + stats_.crowd;
-    if (stats_.instances == 0) return;
+    if (upload_.empty() && stats_.crowd == 0) return;
     meshes_->UploadInstances(upload_.data(), upload_.size() * sizeof(InstanceData));
-    crowd_->Upload(scene);
+    stats_.instances = upload_.size() + crowd_->Upload(scene);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
