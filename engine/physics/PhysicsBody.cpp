@@ -276,7 +276,10 @@ void PhysicsBody::PlanStep(float dt) {
     sim_->next.setOrigin(now.getOrigin() + ToBullet(velocity_) * dt);
     sim_->nextRotation = IntegratedRotation(sim_->rotation, ToBullet(angularVelocity_), dt);
     sim_->next.setRotation(sim_->nextRotation);
-    physics_->dynamics_->SetSweptBox(*sim_->object, now, sim_->next);
+    if (sim_->sphereRadius > 0)
+        physics_->dynamics_->SetSweptSphere(*sim_->object, sim_->sphereRadius, now.getOrigin(), sim_->next.getOrigin());
+    else
+        physics_->dynamics_->SetSweptBox(*sim_->object, now, sim_->next);
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {

@@ -46,6 +46,7 @@ void SimObject::BuildShape(const Transform& frame) {
         }
         shape = std::move(compound);
     }
+    sphereRadius = shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE ? shape->getMargin() : btScalar(0);
     offsetInverse = offset.inverse();
     centred = offset == btTransform::getIdentity();
 }

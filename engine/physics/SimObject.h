@@ -35,6 +35,7 @@ struct SimObject {
     btTransform offset = btTransform::getIdentity();  // the shape's pose in its frame object's space
     btTransform offsetInverse = btTransform::getIdentity();
     btVector3 inverseInertia{0, 0, 0};
+    btScalar sphereRadius = 0;  // of a single sphere (its margin, as Bullet boxes it); 0 for other shapes
     // By child index of a compound shape; one for a single shape.
     std::vector<Collider*> colliders;
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound shape

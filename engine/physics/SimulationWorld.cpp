@@ -31,6 +31,18 @@ void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& 
     btVector3 min, max, toMin, toMax;
     shape.getAabb(from, min, max);
     shape.getAabb(to, toMin, toMax);
+    SetSwept(object, min, max, toMin, toMax);
+}
+
+void SimulationWorld::SetSweptSphere(btCollisionObject& object, btScalar radius, const btVector3& from,
+                                     const btVector3& to) {
+    // As btSphereShape::getAabb boxes it, without a look at the shape.
+    const btVector3 extent(radius, radius, radius);
+    SetSwept(object, from - extent, from + extent, to - extent, to + extent);
+}
+
+void SimulationWorld::SetSwept(btCollisionObject& object, btVector3 min, btVector3 max, btVector3 toMin,
+                               btVector3 toMax) {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
