@@ -121,50 +121,24 @@ TEST_F(TransformTest, AFollowerSeesEveryChangeAboveATransformSinceItLastLooked) 
         std::function<void()> change;
         bool moved, scaled;
     };
+    auto moveTo = [](Transform& t, glm::vec3 position) { return [&t, position] { t.SetPosition(position); }; };
+    auto moveParentThenRoot = [&] {
+        parent.SetLocalPosition({0, 1, 0});
+        root.SetPosition({3, 0, 0});
+    };
+    auto scaleRoot = [&] { root.SetLocalScale({2, 2, 2}); };
+    auto moveChild = [&] { child.SetLocalPosition({0, 0, 1}); };
     const Case cases[] = {
         {"nothing", [] {}, false, false},
-        {"the root moves",
-         [&] {
-             root.SetPosition({1, 0, 0});
-         },
-         true, false},
-        {"the root moves again",
-         [&] {
-             root.SetPosition({2, 0, 0});
-         },
-         true, false},
-        {"the parent, then the root moves",
-         [&] {
-             parent.SetLocalPosition({0, 1, 0});
-             root.SetPosition({3, 0, 0});
-         },
-         true, false},
-        {"the root's move gives the value it holds",
-         [&] {
-             root.SetPosition({3, 0, 0});
-         },
-         false, false},
-        {"the root scales",
-         [&] {
-             root.SetLocalScale({2, 2, 2});
-         },
-         true, true},
+        {"the root moves", moveTo(root, {1, 0, 0}), true, false},
+        {"the root moves again", moveTo(root, {2, 0, 0}), true, false},
+        {"the parent, then the root moves", moveParentThenRoot, true, false},
+        {"the root's move gives the value it holds", moveTo(root, {3, 0, 0}), false, false},
+        {"the root scales", scaleRoot, true, true},
         {"the parent goes under another root", [&] { parent.SetParent(&otherRoot); }, true, true},
-        {"the old root moves",
-         [&] {
-             root.SetPosition({4, 0, 0});
-         },
-         false, false},
-        {"the new root moves",
-         [&] {
-             otherRoot.SetPosition({0, 0, 5});
-         },
-         true, false},
-        {"the child itself moves",
-         [&] {
-             child.SetLocalPosition({0, 0, 1});
-         },
-         true, false},
+        {"the old root moves", moveTo(root, {4, 0, 0}), false, false},
+        {"the new root moves", moveTo(otherRoot, {0, 0, 5}), true, false},
+        {"the child itself moves", moveChild, true, false},
     };
     std::uint64_t seen = Transform::MoveCounter();
     Transform::ChangesSeen(seen);
