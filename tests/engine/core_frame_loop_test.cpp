@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// Writes "<name>.<hook>" into its test's list of calls.
+struct Journal : Component {
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    void Write(const char* hook) { calls->push_back(name + "." + hook); }
+};
+
 // Counts steps and keeps what Time said inside them.
 class Clock : public Component {
 public:
@@ -77,11 +84,6 @@ TEST(FrameLoop, TimeReportsTheFrameAndTheFixedStep) {
 TEST(FrameLoop, EachHookReachesItsImplementersInOrderEveryFrame) {
     World world;
     std::vector<std::string> calls;
-    struct Journal : Component {
-        std::vector<std::string>* calls = nullptr;
-        std::string name;
-        void Write(const char* hook) { calls->push_back(name + "." + hook); }
-    };
     struct Stepper : Journal {
         void OnFixedStep() override { Write("step"); }
     };
@@ -122,17 +124,15 @@ TEST(FrameLoop, EachHookReachesItsImplementersInOrderEveryFrame) {
 TEST(FrameLoop, AComponentStartedLateRunsItsHooksInTheOrderItWasAdded) {
     World world;
     std::vector<std::string> calls;
-    struct Journal : Component {
-        std::vector<std::string>* calls = nullptr;
-        std::string name;
-        void OnFixedStep() override { calls->push_back(name + ".step"); }
-        void OnUpdate() override { calls->push_back(name + ".update"); }
-        void OnAfterUpdate() override { calls->push_back(name + ".after"); }
+    struct EveryHook : Journal {
+        void OnFixedStep() override { Write("step"); }
+        void OnUpdate() override { Write("update"); }
+        void OnAfterUpdate() override { Write("after"); }
     };
     auto add = [&](const char* name, bool active) {
         SceneObject& object = world.CreateObject(name);
         object.SetActive(active);
-        Journal& journal = object.AddComponent<Journal>();
+        Journal& journal = object.AddComponent<EveryHook>();
         journal.calls = &calls;
         journal.name = name;
         return &object;
