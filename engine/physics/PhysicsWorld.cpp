@@ -106,8 +106,11 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (refreshProxies_) RefreshProxies();
     const std::uint64_t moves = Transform::MoveCounter();
     steppedBodies_ += bodies_.size();
+    lane_.PlanUnchanged(gravity_, dt, moves);
     for (int i = 0; i < static_cast<int>(bodies_.size()); ++i)
-        if (!lane_.Holds(i) || !lane_.PrepareUnchanged(i, *dynamics_, gravity_, dt, moves))
+        if (lane_.Planned(i))
+            lane_.Box(i, *dynamics_);
+        else
             bodies_[static_cast<std::size_t>(i)]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
     Transform::ChangesSeen(moves);

@@ -56,23 +56,37 @@ void SphereLane::Leave(int index) {
     slot = Slot{};
 }
 
-bool SphereLane::Unchanged(const Slot& slot, bool scaled) {
+bool SphereLane::Unchanged(const Slot& slot) {
     const PhysicsBody& body = *slot.body;
+    const bool scaled = slot.transform->LastChangesInHierarchy().scaled > slot.syncedMove;
     return !slot.rebuild && body.EffectiveMass() == slot.builtMass && !body.isKinematic &&
            PhysicsWorld::LayerOf(body.GetSceneObject(), false) == slot.builtLayer &&
            !slot.collider->ShapeChanged(scaled);
 }
 
-bool SphereLane::PrepareUnchanged(int index, SimulationWorld& dynamics, const glm::vec3& gravity, float dt,
-                                  std::uint64_t moves) {
+void SphereLane::PlanUnchanged(const glm::vec3& gravity, float dt, std::uint64_t moves) {
+    for (Slot& slot : slots_) {
+        slot.planned = slot.transform && Unchanged(slot);
+        if (slot.planned) Advance(slot, gravity, dt, moves);
+    }
+    for (Slot& slot : slots_)
+        if (slot.planned) Turn(slot, dt);
+}
+
+void SphereLane::Box(int index, SimulationWorld& dynamics) {
     Slot& slot = slots_[static_cast<std::size_t>(index)];
-    if (!Unchanged(slot, slot.transform->LastChangesInHierarchy().scaled > slot.syncedMove)) return false;
-    Prepare(slot, dynamics, gravity, dt, moves);
-    return true;
+    dynamics.SetSweptSphere(*slot.proxy, slot.radius, slot.origin, slot.nextOrigin);
+    slot.planned = false;
 }
 
 void SphereLane::Prepare(Slot& slot, SimulationWorld& dynamics, const glm::vec3& gravity, float dt,
                          std::uint64_t moves) {
+    Advance(slot, gravity, dt, moves);
+    Turn(slot, dt);
+    dynamics.SetSweptSphere(*slot.proxy, slot.radius, slot.origin, slot.nextOrigin);
+}
+
+void SphereLane::Advance(Slot& slot, const glm::vec3& gravity, float dt, std::uint64_t moves) {
     const Transform& transform = *slot.transform;
     if (transform.LastChangesInHierarchy().moved > slot.syncedMove) {
         slot.rotation = ToBullet(transform.GetRotation());  // where code put it
@@ -91,10 +105,13 @@ void SphereLane::Prepare(Slot& slot, SimulationWorld& dynamics, const glm::vec3&
     Integrate(slot.motion, {body.drag, body.angularDrag, body.useGravity, body.maxAngularVelocity}, fromImpulse,
               gravity, dt);
     slot.nextOrigin = slot.origin + ToBullet(slot.motion.velocity) * dt;
+    slot.maxSpin = body.maxAngularVelocity;
+}
+
+void SphereLane::Turn(Slot& slot, float dt) {
     slot.nextRotation = IntegratedRotation(slot.rotation, ToBullet(slot.motion.angularVelocity), dt);
-    dynamics.SetSweptSphere(*slot.proxy, slot.radius, slot.origin, slot.nextOrigin);
     // Clamped again as a body is after its step: nothing else changes the spin in between.
-    slot.motion.angularVelocity = ClampedSpin(slot.motion.angularVelocity, body.maxAngularVelocity);
+    slot.motion.angularVelocity = ClampedSpin(slot.motion.angularVelocity, slot.maxSpin);
 }
 
 void SphereLane::Finish(int index) {

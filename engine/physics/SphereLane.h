@@ -31,10 +31,12 @@ public:
         BodyMotion motion;
         btVector3 inverseInertia{0, 0, 0};
         btScalar radius = 0;
+        float maxSpin = 0;  // the body's, read as its step began
         float builtMass = 0;
         int builtLayer = 0;
         bool arrived = false;  // the last step ended at the next pose
         bool rebuild = false;  // a collider came or went: the body builds itself anew
+        bool planned = false;  // its step is planned; its box is still to go to the broadphase
         std::uint64_t syncedMove = 0;
         Transform* transform = nullptr;  // null: the body is stepped on its own
         PhysicsBody* body = nullptr;
@@ -56,11 +58,14 @@ public:
     bool Holds(int index) const { return slots_[static_cast<std::size_t>(index)].transform != nullptr; }
     Slot& operator[](int index) { return slots_[static_cast<std::size_t>(index)]; }
 
-    // The step of a slot whose body is as it was built; false (nothing done) when it must be built anew.
-    bool PrepareUnchanged(int index, SimulationWorld& dynamics, const glm::vec3& gravity, float dt,
-                          std::uint64_t moves);
-    // The step of a slot: placed where code put it or where the last step took it, integrated,
-    // and its box for the step given to the broadphase.
+    // Before the bodies' boxes go to the broadphase: every slot whose body is as it was built is
+    // placed where code put it or where the last step took it, integrated and planned. Side by
+    // side, one body's square roots and sines wait less on another's.
+    void PlanUnchanged(const glm::vec3& gravity, float dt, std::uint64_t moves);
+    bool Planned(int index) const { return slots_[static_cast<std::size_t>(index)].planned; }
+    // A planned slot's box for the step goes to the broadphase, in the order of the bodies.
+    void Box(int index, SimulationWorld& dynamics);
+    // The whole step of a slot (its body just built).
     static void Prepare(Slot& slot, SimulationWorld& dynamics, const glm::vec3& gravity, float dt, std::uint64_t moves);
     // After the step: the pose back to the transform.
     void Finish(int index);
@@ -73,7 +78,10 @@ public:
                                    const btDispatcherInfo& info);
 
 private:
-    static bool Unchanged(const Slot& slot, bool scaled);
+    static bool Unchanged(const Slot& slot);
+    // Placed, integrated, and moved on by its velocity; then turned by its spin.
+    static void Advance(Slot& slot, const glm::vec3& gravity, float dt, std::uint64_t moves);
+    static void Turn(Slot& slot, float dt);
     static void Sync(btCollisionObject& object);
 
     std::vector<Slot> slots_;
