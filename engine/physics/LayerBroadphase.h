@@ -25,7 +25,8 @@ class LayerFilter;
 // makes, and their order, are those of the full search.
 // A moving box on a layer that does not collide with itself (a crowd) is in no tree but in a flat
 // list of its tree's: nothing of its own layer looks for it, and the few that do (a swinging
-// hazard, a gate coming in) scan the list, so the crowd's moves cost no tree upkeep.
+// hazard, a gate coming in) scan the list, so the crowd's moves cost no tree upkeep. Its box is
+// fattened a few moves along the way it goes, so a fall pairs it up again only every few steps.
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);

@@ -10,10 +10,17 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// How a faller is built: its sphere on the body's own object, or on a child at its centre (the
+// same shape, which the body steps on its own); on a layer that meets itself, or on a crowd's
+// layer that does not (whose boxes the broadphase keeps in a flat list).
+struct Build {
+    bool sphereOnChild;
+    bool crowdLayer;
+};
+
 // A crowd member as the game builds one: a holder moved sideways by code every step, and below
 // it a falling trigger sphere, here with pushes and turns besides; a column of trigger slabs
-// to fall through. The sphere sits on the body's own object, or on a child at its centre (the
-// same shape, which the body steps on its own).
+// to fall through.
 struct Faller {
     World world;
     SceneObject* holder;
@@ -22,7 +29,10 @@ struct Faller {
     ContactLog* log;
     std::vector<ContactLog*> slabLogs;
 
-    explicit Faller(bool sphereOnChild) {
+    static constexpr int kCrowd = 9;
+
+    explicit Faller(Build build) {
+        if (build.crowdLayer) world.GetSystem<PhysicsWorld>().SetLayerCollision(kCrowd, kCrowd, false);
         for (int k = 0; k < 12; ++k) {
             SceneObject& slab = world.CreateObject("Slab" + std::to_string(k));
             slab.GetTransform().SetPosition({0, -2.0f - 2.0f * k, 0});
@@ -33,10 +43,12 @@ struct Faller {
         }
         holder = &world.CreateObject("Holder");
         human = &world.CreateObject("Human", &holder->GetTransform());
+        if (build.crowdLayer) human->SetLayer(kCrowd);
         body = &human->AddComponent<PhysicsBody>();
         body->drag = 0.2f;
         body->maxAngularVelocity = 9;
-        SceneObject& carrier = sphereOnChild ? world.CreateObject("Human", &human->GetTransform()) : *human;
+        SceneObject& carrier = build.sphereOnChild ? world.CreateObject("Human", &human->GetTransform()) : *human;
+        if (build.crowdLayer) carrier.SetLayer(kCrowd);
         auto& sphere = carrier.AddComponent<SphereCollider>();
         sphere.radius = 0.4f;
         sphere.isTrigger = true;
@@ -54,23 +66,38 @@ struct Faller {
     }
 };
 
-TEST(SphereLaneTest, MovesAndTouchesToTheBitAsABodySteppedOnItsOwn) {
-    Faller lane(false), own(true);
+struct SameFall {
+    const char* name;
+    Build a, b;
+};
+void PrintTo(const SameFall& c, std::ostream* out) { *out << c.name; }
+
+class SphereLaneFall : public ::testing::TestWithParam<SameFall> {};
+
+TEST_P(SphereLaneFall, MovesAndTouchesToTheBitAlike) {
+    Faller a(GetParam().a), b(GetParam().b);
     for (int step = 0; step < 120; ++step) {
-        lane.Step(step);
-        own.Step(step);
-        const Transform& a = lane.human->GetTransform();
-        const Transform& b = own.human->GetTransform();
-        ASSERT_EQ(a.GetPosition(), b.GetPosition()) << "step " << step;
-        ASSERT_EQ(a.GetRotation(), b.GetRotation()) << "step " << step;
-        ASSERT_EQ(lane.body->GetVelocity(), own.body->GetVelocity()) << "step " << step;
-        ASSERT_EQ(lane.body->GetAngularVelocity(), own.body->GetAngularVelocity()) << "step " << step;
+        a.Step(step);
+        b.Step(step);
+        const Transform& ta = a.human->GetTransform();
+        const Transform& tb = b.human->GetTransform();
+        ASSERT_EQ(ta.GetPosition(), tb.GetPosition()) << "step " << step;
+        ASSERT_EQ(ta.GetRotation(), tb.GetRotation()) << "step " << step;
+        ASSERT_EQ(a.body->GetVelocity(), b.body->GetVelocity()) << "step " << step;
+        ASSERT_EQ(a.body->GetAngularVelocity(), b.body->GetAngularVelocity()) << "step " << step;
     }
-    EXPECT_GE(lane.log->Count("TriggerBegin"), 8);  // it fell through most of the slabs
-    EXPECT_EQ(lane.log->events, own.log->events);
-    for (std::size_t k = 0; k < lane.slabLogs.size(); ++k)
-        EXPECT_EQ(lane.slabLogs[k]->events, own.slabLogs[k]->events) << "slab " << k;
+    EXPECT_GE(a.log->Count("TriggerBegin"), 8);  // it fell through most of the slabs
+    EXPECT_EQ(a.log->events, b.log->events);
+    for (std::size_t k = 0; k < a.slabLogs.size(); ++k)
+        EXPECT_EQ(a.slabLogs[k]->events, b.slabLogs[k]->events) << "slab " << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, SphereLaneFall,
+                         ::testing::Values(SameFall{"InTheLaneAndOnItsOwn", {false, false}, {true, false}},
+                                           SameFall{"InTheLaneAndOnItsOwnInACrowd", {false, true}, {true, true}},
+                                           SameFall{
+                                               "InACrowdAndOnALayerThatMeetsItself", {false, true}, {false, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SphereLaneWorld : public PhysicsTest {
 protected:
