@@ -24,8 +24,8 @@ constexpr int kSplitDownTo = 4;
 // course has few statics in a stretch that long, so a long reach lists seldom and walks a short list.
 constexpr btScalar kMovesAhead = 30;
 constexpr btScalar kLongestMove = 1;
-// A box in a flat list (a crowd member's) is fattened this many of its moves ahead besides, so a
-// steady fall leaves it only every few steps and pairs it up again only then.
+// A sphere's box in a flat list (a crowd member's) is fattened this many of its moves ahead
+// besides, so a steady fall leaves it only every few steps and pairs it up again only then.
 constexpr btScalar kMovesFattened = 3;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
@@ -78,7 +78,7 @@ void LayerBroadphase::ForEachMeeting(int tree, const btDbvtVolume& box, F&& f) {
 
 LayerBroadphase::~LayerBroadphase() = default;
 
-btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                 void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
@@ -86,6 +86,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     proxy->tree = TreeOf(collisionFilterGroup, collisionFilterMask);
     const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (GoesFlat(proxy->tree, collisionFilterMask)) {
+        proxy->fattenedAhead = shapeType == SPHERE_SHAPE_PROXYTYPE;
         proxy->flatIndex = flats_[proxy->tree].size();
         flats_[proxy->tree].push_back({volume, proxy});
     } else {
@@ -139,7 +140,7 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     btDbvtVolume& box = BoxOf(*proxy);
     if (box.Contain(volume)) return;  // still inside its fattened box
     volume.Expand(btVector3(kMargin, kMargin, kMargin));
-    if (!proxy->leaf) volume.SignedExpand(Ahead(move, kMovesFattened));
+    if (proxy->fattenedAhead) volume.SignedExpand(Ahead(move, kMovesFattened));
     box = volume;
     if (proxy->leaf) {
         Enclose(*proxy->leaf);
