@@ -195,5 +195,43 @@ TEST_F(SphereLaneWorld, ChangesToTheBodyTakeEffectInTheNextStep) {
     }
 }
 
+// Bodies leave the world's list by swapping the last into their place: the lane's slots follow,
+// so a sphere moved into another's slot keeps its own pose and touches only its own coin.
+TEST_F(SphereLaneWorld, ABodyLeavingMovesAnotherIntoItsSlotUnharmed) {
+    struct Case {
+        const char* what;
+        bool firstInTheLane;  // a sphere like the others, or a body of a trigger box
+    };
+    for (const Case c : {Case{"a sphere leaves", true}, Case{"a box body leaves", false}}) {
+        World fresh;
+        std::vector<ContactLog*> logs;
+        std::vector<SceneObject*> humans;
+        for (int k = 0; k < 4; ++k) {
+            SceneObject& human = fresh.CreateObject("Human" + std::to_string(k));
+            human.GetTransform().SetPosition({10.0f * static_cast<float>(k), 0, 0});
+            auto& body = human.AddComponent<PhysicsBody>();
+            body.useGravity = false;
+            body.SetVelocity({0, -5, 0});
+            if (k == 0 && !c.firstInTheLane)
+                human.AddComponent<BoxCollider>().isTrigger = true;
+            else
+                human.AddComponent<SphereCollider>().isTrigger = true;
+            logs.push_back(&human.AddComponent<ContactLog>());
+            humans.push_back(&human);
+            SceneObject& coin = fresh.CreateObject("Coin" + std::to_string(k));
+            coin.GetTransform().SetPosition({10.0f * static_cast<float>(k), -3, 0});
+            coin.AddComponent<SphereCollider>().isTrigger = true;
+        }
+        fresh.Frame(kStep);
+        fresh.Destroy(*humans[0]);
+        for (int i = 0; i < 30; ++i) fresh.Frame(kStep);
+        for (int k = 1; k < 4; ++k) {
+            EXPECT_EQ(logs[k]->Count("TriggerBegin"), 1) << c.what << ", human " << k;
+            EXPECT_EQ(logs[k]->Count("TriggerBegin Coin" + std::to_string(k)), 1) << c.what << ", human " << k;
+            EXPECT_EQ(humans[k]->GetTransform().GetPosition().x, 10.0f * static_cast<float>(k)) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::physics_test
