@@ -32,7 +32,7 @@ public:
     static constexpr float STANDING_HEIGHT = 0.9f;  // half the body's height: its feet on the floor
 
     bool isHit = false;
-    bool isStanding = false;    // landed in the goal's basin; it stays there
+    bool isStanding = false;    // landed in the goal's basin; it stays there, out of the steps
     bool isFirstHuman = false;  // already there when the run started
     float fallAcceralation = FALL_ACCERALATION;
     float maxspeed = MAXSPEED_BEFORE_GOAL;
