@@ -104,7 +104,7 @@ void FallHumanController::StartRunning() {
     isAnimatorDiabled = true;
     if (bodyGameObjectAnimator) {
         bodyGameObjectAnimator->SetTrigger("StartRunning");
-        bodyGameObjectAnimator->speed = engine::Random::Range(ANIMATOR_SPEED_MIN, ANIMATOR_SPEED_MAX);
+        bodyGameObjectAnimator->SetSpeed(engine::Random::Range(ANIMATOR_SPEED_MIN, ANIMATOR_SPEED_MAX));
     }
     if (bodyGameObjectRigidBody) {
         bodyGameObjectRigidBody->maxAngularVelocity = static_cast<float>(MAXIMUM_ROTATION_POWER);
