@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/scene/Fields.h"
 
 namespace engine {
+
+class AnimatorClocks;
 
 // A trigger that moves the animator, from whatever state it is in, to `state`.
 struct AnimatorTransition {
@@ -19,16 +22,25 @@ struct AnimatorTransition {
 // a play time the renderer poses the model from. Each frame, after every update, a set
 // trigger with a transition is used up and the state changes; the play time advances
 // by speed × frame time. A trigger without a transition stays set until it is reset.
+// With no trigger waiting, an animator rests: its play time moves on, to the same bits, with
+// the world's other resting animators (AnimatorClocks) in the frame's animation, just before
+// the after-updates, until a trigger wakes it. (So an after-update that turns an animator off
+// finds its frame's step already made.)
 class Animator : public Component {
 public:
     std::string entryState = "Idle";
     SharedList<AnimatorTransition> transitions;
-    float speed = 1.0f;        // playback speed
     float cycleLength = 1.0f;  // seconds of one loop of a state at speed 1
+
+    ~Animator() override;
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
+
+    // Playback speed.
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed);
 
     const std::string& CurrentState() const { return currentState_.empty() ? entryState : currentState_; }
     // Loops of the current state so far; the fraction is the pose within the loop.
@@ -37,18 +49,32 @@ public:
     static void Fields(FieldList<Animator>& f) {
         f.Add("entryState", &Animator::entryState);
         f.Add("transitions", &Animator::transitions);
-        f.Add("speed", &Animator::speed);
+        f.Add("speed", &Animator::speed_);
         f.Add("cycleLength", &Animator::cycleLength);
     }
 
 private:
+    friend class AnimatorClocks;
+    static constexpr std::uint32_t kAwake = static_cast<std::uint32_t>(-1);
+
     void OnCreate() override;
     void OnAfterUpdate() override;
-    void UseTriggers();
+    void OnDeactivate() override;
+    void OnDestroyRequested() override;
+    // Whether a new state started.
+    bool UseTriggers();
+    // Hands the play time to the world's clocks, or takes it back.
+    void Rest();
+    void Wake();
+    float PlayTime() const;
 
-    std::string currentState_;
-    std::vector<std::string> triggers_;
+    float speed_ = 1.0f;
     float stateTime_ = 0.0f;
+    AnimatorClocks* clocks_ = nullptr;
+    std::uint32_t clockSlot_ = kAwake;  // its place in clocks_ while it rests
+    long long movedOnFrame_ = -1;       // the frame whose step of the play time the clocks made
+    std::vector<std::string> triggers_;
+    std::string currentState_;
 };
 
 // In asset files a transition is {"trigger": "StartRunning", "state": "Running"}.

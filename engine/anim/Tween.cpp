@@ -25,7 +25,7 @@ std::uint64_t StartOn(Transform& transform, TweenChannel channel, const glm::vec
     state.given = target;
     state.duration = duration;
     state.bound = true;
-    state.life = transform.GetSceneObject().LifeToken();
+    state.life = transform.GetSceneObject().GetLife();
     return World::Current().GetSystem<TweenSystem>().Start(std::move(state));
 }
 
@@ -98,7 +98,7 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::BindTo(const Object& target) {
     if (TweenState* state = FindState(id_)) {
         state->bound = true;
-        state->life = target.LifeToken();
+        state->life = target.GetLife();
     }
     return *this;
 }

@@ -68,7 +68,7 @@ constexpr float kLandingSlack = 1e-5f;
 
 bool HasDuration(const TweenState& s) { return s.duration > 0.0f; }
 bool Landed(const TweenState& s) { return !HasDuration(s) || s.elapsed + kLandingSlack >= s.duration; }
-bool TargetAlive(const TweenState& s) { return !(s.bound && s.life.expired()); }
+bool TargetAlive(const TweenState& s) { return !s.bound || s.life.Alive(); }
 
 }  // namespace
 

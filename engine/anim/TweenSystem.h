@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Ease.h"
+#include "engine/core/Object.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ struct TweenState {
     float duration = 0;
     float elapsed = 0;
     Transform* transform = nullptr;
-    std::weak_ptr<const void> life;  // of the object the tween dies with, when bound
-    glm::vec3 given{0.0f};           // the caller's target, or the offset when relative
+    Object::Life life;      // of the object the tween dies with, when bound
+    glm::vec3 given{0.0f};  // the caller's target, or the offset when relative
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
     glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/HookLists.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -12,15 +13,21 @@ Component::~Component() = default;
 
 bool Component::IsActiveAndEnabled() const { return owner_->IsActiveInHierarchy() && !IsDestroyPending(); }
 
-void Component::SetUpdating(bool updating) {
-    if (!updating) {
-        unusedHooks_ |= kUpdateResting;
+void Component::SetUpdating(bool updating) { SetWalking(HookLists::Update, updating); }
+void Component::SetFixedStepping(bool stepping) { SetWalking(HookLists::FixedStep, stepping); }
+void Component::SetAfterUpdating(bool afterUpdating) { SetWalking(HookLists::AfterUpdate, afterUpdating); }
+
+void Component::SetWalking(int hook, bool walking) {
+    const auto resting = static_cast<std::uint16_t>(kFixedStepResting << hook);
+    const auto unlisted = static_cast<std::uint16_t>(kFixedStepUnlisted << hook);
+    if (!walking) {
+        unusedHooks_ |= resting;
         return;
     }
-    unusedHooks_ &= ~kUpdateResting;
-    if (!(unusedHooks_ & kUpdateUnlisted)) return;
-    unusedHooks_ &= ~kUpdateUnlisted;
-    owner_->GetWorld().Relist(*this);
+    unusedHooks_ &= ~resting;
+    if (!(unusedHooks_ & unlisted)) return;
+    unusedHooks_ &= ~unlisted;
+    owner_->GetWorld().Relist(*this, static_cast<HookLists::Hook>(hook));
 }
 
 void Component::RegisterSequence(std::string name, std::function<Sequence()> start) {

@@ -74,6 +74,10 @@ protected:
     // A component with nothing to do for a while leaves the world's update walk, and rejoins it
     // (after those already in it) when it has work again.
     void SetUpdating(bool updating);
+    // The same for the fixed-step and after-update walks, except that a woken component takes
+    // back its own place there: it is called in the order it always was.
+    void SetFixedStepping(bool stepping);
+    void SetAfterUpdating(bool afterUpdating);
     void RegisterSequence(std::string name, std::function<Sequence()> start);
 
 private:
@@ -85,27 +89,36 @@ private:
     friend class HookLists;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
-    enum Hook : std::uint8_t {
+    enum Hook : std::uint16_t {
         kFixedStepHook = 1,
         kUpdateHook = 2,
         kAfterUpdateHook = 4,
         kTriggerContinueHook = 8,
-        kUpdateResting = 16,   // SetUpdating(false): leaves the update walk at its next pass
-        kUpdateUnlisted = 32,  // left the update walk
+        // Set*(false): leaves that walk at its next pass (the bit of a walk shifted by its hook).
+        kFixedStepResting = 16,
+        kUpdateResting = 32,
+        kAfterUpdateResting = 64,
+        // Left that walk while resting.
+        kFixedStepUnlisted = 128,
+        kUpdateUnlisted = 256,
+        kAfterUpdateUnlisted = 512,
     };
+    void SetWalking(int hook, bool walking);
 
-    const ComponentType* registeredType_ = nullptr;
-    SceneObject* owner_ = nullptr;
+    // What the world's walks read of every component comes first, so that with the table of
+    // calls it fills one cache line of the component's block.
     Transform* transform_ = nullptr;  // its object's, kept at hand for the hot paths
+    SceneObject* owner_ = nullptr;
     bool created_ = false;
     bool started_ = false;
     bool activated_ = false;
     bool ended_ = false;  // OnDestroyed has run
+    std::uint16_t unusedHooks_ = 0;
+    std::uint16_t classIndex_ = 0;  // its class's number when MakeComponent made it (ComponentClass)
+    const ComponentType* registeredType_ = nullptr;
     using NamedSequence = std::pair<std::string, std::function<Sequence()>>;
     std::vector<NamedSequence, BlockRecycler::Allocator<NamedSequence>> namedSequences_;  // recycled like the component
     int runningSequences_ = 0;
-    std::uint8_t unusedHooks_ = 0;
-    std::uint16_t classIndex_ = 0;   // its class's number when MakeComponent made it (ComponentClass)
     std::uint64_t addedOrder_ = 0;   // its place in the world's hook lists (HookLists)
     std::uint64_t updateOrder_ = 0;  // the same in the update list, which it may rejoin at the end
 };

@@ -12,17 +12,22 @@ void HookLists::Number(Component& component) {
 }
 
 void HookLists::Join(Component& component) {
-    Insert(lists_[FixedStep], &Component::addedOrder_, component);
-    Insert(lists_[Update], &Component::updateOrder_, component);
-    Insert(lists_[AfterUpdate], &Component::addedOrder_, component);
+    Insert(FixedStep, &Component::addedOrder_, component);
+    Insert(Update, &Component::updateOrder_, component);
+    Insert(AfterUpdate, &Component::addedOrder_, component);
 }
 
-void HookLists::Rejoin(Component& component) {
+void HookLists::Rejoin(Component& component, Hook hook) {
+    if (hook != Update) {
+        Insert(hook, &Component::addedOrder_, component);
+        return;
+    }
     component.updateOrder_ = ++lastOrder_;
     lists_[Update].push_back(&component);
 }
 
-void HookLists::Insert(std::vector<Component*>& list, Order order, Component& component) {
+void HookLists::Insert(Hook hook, Order order, Component& component) {
+    std::vector<Component*>& list = lists_[hook];
     const std::uint64_t place = component.*order;
     // Most components start in the order they were added: at the end.
     if (list.empty() || list.back()->*order < place) {
@@ -31,24 +36,27 @@ void HookLists::Insert(std::vector<Component*>& list, Order order, Component& co
     }
     const auto at = std::upper_bound(list.begin(), list.end(), place,
                                      [order](std::uint64_t p, const Component* c) { return p < c->*order; });
+    const auto index = static_cast<std::size_t>(at - list.begin());
     list.insert(at, &component);
+    if (walking_[hook] != kNotWalking && index <= walking_[hook]) ++walking_[hook];
 }
 
 void HookLists::Run(Hook hook) {
     struct HookCall {
         void (Component::*hook)();
-        std::uint8_t leaveBits;  // a component with one of them set leaves the list
+        std::uint16_t leaveBits;  // a component with one of them set leaves the list
     };
     static constexpr HookCall kCalls[] = {
-        {&Component::OnFixedStep, Component::kFixedStepHook},
+        {&Component::OnFixedStep, Component::kFixedStepHook | Component::kFixedStepResting},
         {&Component::OnUpdate, Component::kUpdateHook | Component::kUpdateResting},
-        {&Component::OnAfterUpdate, Component::kAfterUpdateHook},
+        {&Component::OnAfterUpdate, Component::kAfterUpdateHook | Component::kAfterUpdateResting},
     };
     std::vector<Component*>& list = lists_[hook];
     const HookCall call = kCalls[hook];
     bool leaving = false;
-    // Hooks may add components: walk by index.
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // Hooks may add components and wake others: walk by index.
+    std::size_t& i = walking_[hook];
+    for (i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         // Activation follows the object's place in the hierarchy, so the component alone
         // answers whether it is live, without a look at its object.
@@ -60,10 +68,13 @@ void HookLists::Run(Hook hook) {
         (c->*call.hook)();
         leaving = leaving || (c->unusedHooks_ & call.leaveBits);
     }
+    i = kNotWalking;
     if (!leaving) return;
-    std::erase_if(list, [call](Component* c) {
+    const auto resting = static_cast<std::uint16_t>(Component::kFixedStepResting << hook);
+    const auto unlisted = static_cast<std::uint16_t>(Component::kFixedStepUnlisted << hook);
+    std::erase_if(list, [call, resting, unlisted](Component* c) {
         if (!(c->unusedHooks_ & call.leaveBits)) return false;
-        if (call.leaveBits & Component::kUpdateResting) c->unusedHooks_ |= Component::kUpdateUnlisted;
+        if (c->unusedHooks_ & resting) c->unusedHooks_ |= unlisted;
         return true;
     });
 }

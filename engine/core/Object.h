@@ -7,12 +7,23 @@
 
 namespace engine {
 
-// Base of scene objects and components: an instance id that grows with creation,
-// and a life token that weak references watch, made when the first one is taken.
+// Base of scene objects and components: an instance id that grows with creation, a slot in
+// the table of life stamps that references read, and a life token that longer-lived watchers
+// (subscriptions) hold, made when the first one is taken.
 class Object {
 public:
+    // Which slot of the life table an object holds and the stamp it wrote there: alive while
+    // the slot still holds it. The table is a few bytes an object, so the lives a crowd's frame
+    // asks about sit in a few cache lines instead of one control block each. Objects are made
+    // and freed on the main thread only.
+    struct Life {
+        std::uint32_t slot = 0;
+        std::uint32_t stamp = 0;
+        bool Alive() const { return stamps_[slot] == stamp; }
+    };
+
     Object();
-    virtual ~Object() = default;
+    virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -23,6 +34,7 @@ public:
     // True from Destroy() until the end of the frame, when the object goes away.
     bool IsDestroyPending() const { return destroyPending_; }
 
+    Life GetLife() const { return {lifeSlot_, stamps_[lifeSlot_]}; }
     std::weak_ptr<const void> LifeToken() const {
         if (!life_) life_ = std::allocate_shared<char>(BlockRecycler::Allocator<char>{}, 0);
         return life_;
@@ -32,8 +44,12 @@ protected:
     bool destroyPending_ = false;
 
 private:
+    // Never freed: objects kept in statics may go after every other static.
+    static inline std::uint32_t* stamps_ = nullptr;
+
+    std::uint32_t lifeSlot_;
     std::uint64_t instanceId_;
-    mutable std::shared_ptr<const void> life_;  // most objects are never referenced: no allocation for them
+    mutable std::shared_ptr<const void> life_;  // most objects are never watched: no allocation for them
 };
 
 // A reference that reads as null once its target has been destroyed.
@@ -42,11 +58,11 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<const void>{}) {}
+    Ref(T* target) : target_(target), life_(target ? target->GetLife() : Object::Life{}) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return life_.expired() ? nullptr : target_; }
+    T* Get() const { return target_ && life_.Alive() ? target_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -55,7 +71,7 @@ public:
 
 private:
     T* target_ = nullptr;
-    std::weak_ptr<const void> life_;
+    Object::Life life_;
 };
 
 }  // namespace engine

@@ -147,8 +147,8 @@ private:
     const std::vector<Component*>& OfType() const {
         return byType_.Of<T>(components_);
     }
-    // A component that left the update walk to rest rejoins it at its end.
-    void Relist(Component& component) { hooks_.Rejoin(component); }
+    // A component that left a walk to rest rejoins it.
+    void Relist(Component& component, HookLists::Hook hook) { hooks_.Rejoin(component, hook); }
     void FixedSteps(float dt);
     void DestroyPending();
     void DestroyNow(SceneObject& object);

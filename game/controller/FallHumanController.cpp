@@ -80,26 +80,31 @@ void FallHumanController::OnStart() {
 }
 
 void FallHumanController::OnFixedStep() {
-    if (!AppUtil::IS_PLAYING || isStanding || !playerTransform || !followTfm || !ParentGameObject) return;
-    moveSpeed = GetTransform().GetPosition().y - playerTransform->GetTransform().GetPosition().y;
-    targetPos = followTfm->GetTransform().TransformPoint({randomizeX, 0.0f, 0.0f});
+    if (!AppUtil::IS_PLAYING || isStanding) return;
+    // Each reference is read once: a read asks whether its target still lives.
+    engine::SceneObject* player = playerTransform.Get();
+    engine::SceneObject* follow = followTfm.Get();
+    engine::SceneObject* parentObject = ParentGameObject.Get();
+    if (!player || !follow || !parentObject) return;
+    moveSpeed = GetTransform().GetPosition().y - player->GetTransform().GetPosition().y;
+    targetPos = follow->GetTransform().TransformPoint({randomizeX, 0.0f, 0.0f});
     moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
-    engine::Transform& parent = ParentGameObject->GetTransform();
+    engine::Transform& parent = parentObject->GetTransform();
     const glm::vec3 parentPosition = parent.GetPosition();
     const float dt = engine::Time::FixedDelta();
     const float x = SmoothDamp(parentPosition.x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
     parent.SetPosition({x, parentPosition.y, 0.0f});
     if (!isAnimatorDiabled) StartRunning();
-    if (isHit || !bodyGameObjectRigidBody) return;
-    if (bodyGameObjectRigidBody->GetVelocity().y > maxspeed)
-        bodyGameObjectRigidBody->AddForce({0.0f, fallAcceralation, 0.0f}, engine::ForceMode::Force);
+    engine::PhysicsBody* body = bodyGameObjectRigidBody.Get();
+    if (isHit || !body) return;
+    if (body->GetVelocity().y > maxspeed) body->AddForce({0.0f, fallAcceralation, 0.0f}, engine::ForceMode::Force);
 }
 
 void FallHumanController::StartRunning() {
     isAnimatorDiabled = true;
     if (bodyGameObjectAnimator) {
         bodyGameObjectAnimator->SetTrigger("StartRunning");
-        bodyGameObjectAnimator->speed = engine::Random::Range(ANIMATOR_SPEED_MIN, ANIMATOR_SPEED_MAX);
+        bodyGameObjectAnimator->SetSpeed(engine::Random::Range(ANIMATOR_SPEED_MIN, ANIMATOR_SPEED_MAX));
     }
     if (bodyGameObjectRigidBody) {
         bodyGameObjectRigidBody->maxAngularVelocity = static_cast<float>(MAXIMUM_ROTATION_POWER);
@@ -138,6 +143,7 @@ void FallHumanController::OnTriggerBegin(engine::Collider& other) {
 
 void FallHumanController::StandInBasin(const engine::Collider& end) {
     isStanding = true;
+    SetFixedStepping(false);  // a standing human's step has nothing left to do
     if (bodyGameObjectRigidBody) {
         bodyGameObjectRigidBody->SetVelocity(glm::vec3(0.0f));
         bodyGameObjectRigidBody->SetAngularVelocity(glm::vec3(0.0f));

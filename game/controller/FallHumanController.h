@@ -32,17 +32,29 @@ public:
     static constexpr float STANDING_HEIGHT = 0.9f;  // half the body's height: its feet on the floor
 
     bool isHit = false;
-    bool isStanding = false;    // landed in the goal's basin; it stays there
+    bool isStanding = false;    // landed in the goal's basin; it stays there, out of the steps
     bool isFirstHuman = false;  // already there when the run started
     float fallAcceralation = FALL_ACCERALATION;
     float maxspeed = MAXSPEED_BEFORE_GOAL;
 
-    // Set in the template.
+    // Set in the template. The two that every physics step reads come first: with the step's
+    // own state below they sit in as few cache lines as they can.
+    engine::Ref<engine::PhysicsBody> bodyGameObjectRigidBody;
+    engine::Ref<engine::SceneObject> ParentGameObject;  // moved sideways every physics step
+
+private:
+    engine::Ref<engine::SceneObject> followTfm;        // the object tagged "PlayerContainer"
+    engine::Ref<engine::SceneObject> playerTransform;  // the object tagged "Player"
+    float randomizeX = 0.0f;
+    float moveSpeed = 0.0f;
+    glm::vec3 velocity{0.0f};
+    glm::vec3 targetPos{0.0f};
+    bool isAnimatorDiabled = true;
+
+public:
     engine::Ref<engine::SceneObject> bodyGameObject;  // the visible body
     engine::Ref<engine::Animator> bodyGameObjectAnimator;
-    engine::Ref<engine::PhysicsBody> bodyGameObjectRigidBody;
     engine::Ref<engine::SceneObject> FallHumanGameObject;  // shifted sideways at spawn
-    engine::Ref<engine::SceneObject> ParentGameObject;     // moved sideways every physics step
 
     FallHumanController();
 
@@ -73,14 +85,7 @@ private:
     engine::Sequence hitObstacle();
     engine::Sequence DestroyObject();
 
-    engine::Ref<engine::SceneObject> followTfm;  // the object tagged "PlayerContainer"
-    float randomizeX = 0.0f;
-    float moveSpeed = 0.0f;
-    glm::vec3 velocity{0.0f};
-    bool isAnimatorDiabled = true;
-    engine::Ref<engine::SceneObject> playerTransform;  // the object tagged "Player"
     engine::Ref<PlayerController> playerController;
-    glm::vec3 targetPos{0.0f};
 };
 
 }  // namespace Vantrel::Controller

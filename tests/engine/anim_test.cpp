@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -73,12 +75,81 @@ TEST_F(AnimatorTest, PlayTimeAdvancesWithSpeedAndRestartsWithTheNewState) {
         animator.transitions = {{"StartRunning", "Running"}};
         Run(0.5f);
         animator.SetTrigger("StartRunning");
-        animator.speed = c.speed;
+        animator.SetSpeed(c.speed);
         animator.cycleLength = c.cycleLength;
         Run(1.0f);
         EXPECT_EQ(animator.CurrentState(), "Running");
         EXPECT_NEAR(animator.NormalizedTime(), c.loopsAfterOneSecond, 1e-4f) << "speed " << c.speed;
     }
+}
+
+// An animator with no trigger waiting rests, its time moved on with the others'; the time is the
+// one each frame's speed x frame time gives, to the bit, through speed changes, frames of every
+// length, a restart by a trigger (set before the frame, or by an after-update of this frame) and
+// a pause while its object is off.
+TEST_F(AnimatorTest, APlayTimeIsTheSumOfItsFramesToTheBitWhileItRests) {
+    struct Cue : Component {
+        Animator* animator = nullptr;
+        bool cue = false;
+        void OnAfterUpdate() override {
+            if (std::exchange(cue, false)) animator->SetTrigger("StartRunning");
+        }
+    };
+    SceneObject& object = world.CreateObject("runner");
+    Cue& cue = object.AddComponent<Cue>();  // its after-update comes before the animator's
+    Animator& animator = object.AddComponent<Animator>();
+    cue.animator = &animator;
+    animator.transitions = {{"StartRunning", "Running"}};
+    float expected = 0.0f;
+    auto frames = [&](int count, float dt, bool advancing = true) {
+        for (int i = 0; i < count; ++i) {
+            world.Frame(dt);
+            if (advancing) expected += animator.Speed() * dt;
+        }
+    };
+    const struct {
+        const char* change;
+        std::function<void()> run;
+    } cases[] = {
+        {"frames at 60 a second", [&] { frames(20, 1.0f / 60); }},
+        {"a new speed while it rests",
+         [&] {
+             animator.SetSpeed(0.37f);
+             frames(7, 1.0f / 30);
+         }},
+        {"frames of odd lengths", [&] { frames(9, 0.013f); }},
+        {"a trigger set before the frame",
+         [&] {
+             animator.SetTrigger("StartRunning");
+             expected = 0.0f;
+             frames(1, 1.0f / 60);
+             frames(4, 1.0f / 60);
+         }},
+        {"a trigger set by an earlier after-update of the frame",
+         [&] {
+             animator.transitions = {{"StartRunning", "Idle"}};
+             cue.cue = true;
+             expected = 0.0f;
+             frames(3, 1.0f / 60);
+         }},
+        {"a trigger set by an earlier after-update that keeps the state",
+         [&] {
+             cue.cue = true;
+             frames(2, 1.0f / 60);
+         }},
+        {"a pause while its object is off",
+         [&] {
+             object.SetActive(false);
+             frames(5, 1.0f / 60, false);
+             object.SetActive(true);
+             frames(6, 1.0f / 60);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_EQ(animator.NormalizedTime(), expected) << c.change;
+    }
+    EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
 TEST_F(AnimatorTest, TransitionsLoadFromAssetFields) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,80 @@ TEST(FrameLoop, ARestingComponentSkipsUpdatesUntilWoken) {
     waker.wakes = &steady;
     EXPECT_EQ(frame(), (Calls{"waker", "sleeper", "steady"}));
     EXPECT_EQ(frame(), (Calls{"waker", "sleeper", "steady"}));
+}
+
+// A component that rests from the fixed steps or the after-updates is left out of that walk
+// until woken; woken, from outside or by another's hook in the same walk, it is called at its
+// own place, as if it had never left, and the walk neither calls anyone twice nor skips anyone.
+TEST(FrameLoop, AComponentWokenFromARestKeepsItsPlaceInTheStepsAndAfterUpdates) {
+    World world;
+    std::vector<std::string> calls;
+    struct Napper : Component {
+        std::vector<std::string>* calls = nullptr;
+        std::string name;
+        Napper* wakesInStep = nullptr;
+        Napper* wakesAfterUpdate = nullptr;
+        void OnFixedStep() override {
+            calls->push_back(name + ".step");
+            if (wakesInStep) wakesInStep->SetFixedStepping(true);
+        }
+        void OnAfterUpdate() override {
+            calls->push_back(name + ".after");
+            if (wakesAfterUpdate) wakesAfterUpdate->SetAfterUpdating(true);
+        }
+        using Component::SetAfterUpdating;
+        using Component::SetFixedStepping;
+    };
+    SceneObject& object = world.CreateObject("Object");
+    Napper* nappers[4];
+    const char* names[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        nappers[i] = &object.AddComponent<Napper>();
+        nappers[i]->calls = &calls;
+        nappers[i]->name = names[i];
+    }
+    Napper &a = *nappers[0], &b = *nappers[1], &c = *nappers[2];
+    using Calls = std::vector<std::string>;
+    const Calls all = {"a.step", "b.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Calls expected;
+    } cases[] = {
+        {"nothing rests", [] {}, all},
+        {"b rests from the steps",
+         [&] { b.SetFixedStepping(false); },
+         {"a.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"}},
+        {"still resting", [] {}, {"a.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"}},
+        {"b woken from outside", [&] { b.SetFixedStepping(true); }, all},
+        {"b rests as c, after it, wakes it: skipped only this step",
+         [&] {
+             b.SetFixedStepping(false);
+             c.wakesInStep = &b;
+         },
+         {"a.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"}},
+        {"awake again", [] {}, all},
+        {"b rests and leaves the walk",
+         [&] {
+             c.wakesInStep = nullptr;
+             b.SetFixedStepping(false);
+         },
+         {"a.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"}},
+        {"c, after its place, wakes it",
+         [&] { c.wakesInStep = &b; },
+         {"a.step", "c.step", "d.step", "a.after", "b.after", "c.after", "d.after"}},
+        {"back at its place the next step", [&] { c.wakesInStep = nullptr; }, all},
+        {"b rests from the after-updates",
+         [&] { b.SetAfterUpdating(false); },
+         {"a.step", "b.step", "c.step", "d.step", "a.after", "c.after", "d.after"}},
+        {"a, before it, wakes it in the same walk", [&] { a.wakesAfterUpdate = &b; }, all},
+    };
+    for (const auto& step : cases) {
+        step.make();
+        calls.clear();
+        world.Frame(World::kFixedDelta);
+        EXPECT_EQ(calls, step.expected) << step.change;
+    }
 }
 
 TEST(FrameLoop, TargetFrameRateIsKeptForThePlatform) {

@@ -149,6 +149,20 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(world.AllObjects().empty());
 }
 
+// The objects made after a destruction reuse what the destroyed ones held (their memory, their
+// place in the table of lives): a reference to a destroyed one still reads as null.
+TEST_F(LifecycleTest, AReferenceStaysNullWhenNewObjectsTakeTheDestroyedOnesPlace) {
+    SceneObject& doomed = world.CreateObject("doomed");
+    const Ref<SceneObject> doomedRef(&doomed);
+    Destroy(&doomed);
+    world.Frame(0);
+    std::vector<Ref<SceneObject>> newcomers;
+    for (int i = 0; i < 8; ++i) newcomers.emplace_back(&world.CreateObject("new"));
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(doomedRef.Get(), nullptr);
+    for (const auto& newcomer : newcomers) EXPECT_TRUE(newcomer);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     SceneObject& object = world.CreateObject("a");
     Probe& doomed = AddProbe(object, "doomed");

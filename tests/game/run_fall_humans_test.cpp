@@ -181,8 +181,8 @@ TEST_F(FallHumansTest, StartingHumansWaitForTheRunThenStartRunning) {
     StartRun();
     Frames(1);
     EXPECT_EQ(human.bodyGameObjectAnimator->CurrentState(), "Running");
-    EXPECT_GE(human.bodyGameObjectAnimator->speed, 0.1f);
-    EXPECT_LE(human.bodyGameObjectAnimator->speed, 1.0f);
+    EXPECT_GE(human.bodyGameObjectAnimator->Speed(), 0.1f);
+    EXPECT_LE(human.bodyGameObjectAnimator->Speed(), 1.0f);
     EXPECT_FLOAT_EQ(human.bodyGameObjectRigidBody->maxAngularVelocity, 180.0f);
 }
 
