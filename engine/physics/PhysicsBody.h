@@ -97,19 +97,21 @@ private:
     void PlanStep(float dt);
     void LeaveSimulation();
 
+    // What a crowd member's velocity and forces go through every step comes first, beside the
+    // fields its step reads.
     PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
-    std::vector<Collider*> colliders_;
-    std::unique_ptr<SimObject> sim_;  // the rigid body: solid colliders, or triggers only
+    int bodyIndex_ = -1;               // its place in the world's list of bodies
+    bool inLane_ = false;              // stepped from its slot in the world's sphere lane (bodyIndex_)
     // Triggers only and not kinematic: nothing pushes it, so it is moved here as Bullet would
     // move it, and Bullet only finds its contacts.
     bool movedByEngine_ = false;
-    bool inLane_ = false;  // stepped from its slot in the world's sphere lane (bodyIndex_)
+    std::vector<Collider*> colliders_;
+    std::unique_ptr<SimObject> sim_;  // the rigid body: solid colliders, or triggers only
     // Its step has ended at the planned pose, which its Bullet object takes before the next
     // step (nothing reads it between steps; the object is seldom in the cache after one).
     bool arrived_ = false;
     std::vector<std::unique_ptr<SimObject>> riders_;  // triggers of a body that also has solid colliders
     bool shapeDirty_ = true;
-    int bodyIndex_ = -1;  // its place in the world's list of bodies
     std::uint64_t syncedMove_ = 0;
     struct Built {
         float mass = 0.0f;
