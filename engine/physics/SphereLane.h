@@ -17,7 +17,8 @@ class Transform;
 
 // The bodies the engine moves that are one trigger sphere at their centre (a falling crowd),
 // stepped from one flat array instead of through each body's objects: a step of thousands
-// touches little else than its slots and their transforms. A slot sits at its body's place in
+// touches little else than its slots, their transforms and, of each body and collider, the
+// fields code may have changed since the last step. A slot sits at its body's place in
 // the world's list of bodies, so bodies are stepped in the same order whichever way they go.
 // Its Bullet object takes the slot's pose only when a pair needs it for the narrowphase.
 class SphereLane {
