@@ -141,7 +141,7 @@ void PhysicsBody::Rebuild() {
     if (solid)
         for (Collider* trigger : triggers) AddRider(*trigger);
     shapeDirty_ = false;
-    if (SphereLane::Fits(*this)) physics_->lane_.Enter(bodyIndex_, *this, *physics_->dynamics_);
+    if (SphereLane::Fits(*this)) physics_->lane_.Enter(bodyIndex_, *this);
 }
 
 std::unique_ptr<SimObject> PhysicsBody::MakePart(std::vector<Collider*> colliders) {

@@ -55,41 +55,6 @@ void SimulationWorld::SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector
     getBroadphase()->setAabb(&proxy, min, max, getDispatcher());
 }
 
-void SimulationWorld::SetOutOfPasses(const btCollisionObject& object, bool out) {
-    std::uint8_t& flag = outOfPasses_[static_cast<std::size_t>(object.getWorldArrayIndex())];
-    outCount_ += (out ? 1 : 0) - flag;
-    flag = out ? 1 : 0;
-}
-
-void SimulationWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
-    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
-    outOfPasses_.push_back(0);
-}
-
-void SimulationWorld::removeCollisionObject(btCollisionObject* object) {
-    // Bullet swaps the last object into the place of the one that goes: the flags follow.
-    int index = object->getWorldArrayIndex();
-    if (index < 0 || index >= m_collisionObjects.size() || m_collisionObjects[index] != object)
-        index = m_collisionObjects.findLinearSearch(object);
-    if (index >= m_collisionObjects.size()) return btDiscreteDynamicsWorld::removeCollisionObject(object);
-    outCount_ -= outOfPasses_[static_cast<std::size_t>(index)];
-    btDiscreteDynamicsWorld::removeCollisionObject(object);
-    outOfPasses_[static_cast<std::size_t>(index)] = outOfPasses_.back();
-    outOfPasses_.pop_back();
-}
-
-int SimulationWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
-    if (outCount_ == 0) return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
-    // The others keep their order: Bullet's passes meet them as they would with everyone there.
-    everyObject_.copyFromArray(m_collisionObjects);
-    m_collisionObjects.resize(0);
-    for (int i = 0; i < everyObject_.size(); ++i)
-        if (!outOfPasses_[static_cast<std::size_t>(i)]) m_collisionObjects.push_back(everyObject_[i]);
-    const int steps = btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
-    m_collisionObjects.copyFromArray(everyObject_);
-    return steps;
-}
-
 void SimulationWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];

@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -10,8 +7,6 @@ namespace engine {
 // only): Bullet leaves their boxes alone, and the engine sets each one before the step to where
 // the object is and where the step takes it, as Bullet boxes a rigid body it moves. Nor does it
 // box a static collider every step: its box changes only when code moves it, and is set then.
-// Objects that the engine alone places, boxes and pairs (a crowd's spheres) are left out of
-// Bullet's own passes over every object while it steps: those passes only stamp each object.
 class SimulationWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -28,22 +23,11 @@ public:
     // The same for a sphere of `radius` (its shape's margin) moving from one centre to another.
     void SetSweptSphere(btBroadphaseProxy& proxy, btScalar radius, const btVector3& from, const btVector3& to);
 
-    // Leaves the object out of Bullet's passes while it steps, or takes it back into them.
-    void SetOutOfPasses(const btCollisionObject& object, bool out);
-
-    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
-    void removeCollisionObject(btCollisionObject* object) override;
-    int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
     void updateAabbs() override;
 
 private:
     // The union of the two boxes, each widened by the contact threshold, as the proxy's box.
     void SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin, btVector3 toMax);
-
-    // By an object's place in the world's array, kept in step with Bullet's own moves in it.
-    std::vector<std::uint8_t> outOfPasses_;
-    int outCount_ = 0;
-    btAlignedObjectArray<btCollisionObject*> everyObject_;  // the whole array while a step runs
 };
 
 }  // namespace engine

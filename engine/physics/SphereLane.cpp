@@ -24,7 +24,7 @@ bool SphereLane::Fits(const PhysicsBody& body) {
            part.sphereRadius > 0 && &part.colliders[0]->GetTransform() == &body.GetTransform();
 }
 
-void SphereLane::Enter(int index, PhysicsBody& body, SimulationWorld& dynamics) {
+void SphereLane::Enter(int index, PhysicsBody& body) {
     SimObject& part = *body.sim_;
     Slot& slot = slots_[static_cast<std::size_t>(index)];
     slot = Slot{};
@@ -43,7 +43,6 @@ void SphereLane::Enter(int index, PhysicsBody& body, SimulationWorld& dynamics) 
     slot.proxy = part.object->getBroadphaseHandle();
     part.lane = this;
     part.laneIndex = index;
-    dynamics.SetOutOfPasses(*part.object, true);
     body.inLane_ = true;
 }
 

@@ -53,9 +53,8 @@ public:
     // Whether the body, just built, can be stepped here.
     static bool Fits(const PhysicsBody& body);
     // The body, built with its Bullet object at its transform, is stepped here from now on.
-    // Its Bullet object is left out of Bullet's passes over every object.
-    void Enter(int index, PhysicsBody& body, SimulationWorld& dynamics);
-    // It is stepped on its own again (its Bullet object about to go); its motion goes back to it.
+    void Enter(int index, PhysicsBody& body);
+    // It is stepped on its own again; its motion goes back to it.
     void Leave(int index);
     bool Holds(int index) const { return slots_[static_cast<std::size_t>(index)].transform != nullptr; }
     Slot& operator[](int index) { return slots_[static_cast<std::size_t>(index)]; }

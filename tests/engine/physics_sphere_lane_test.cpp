@@ -196,8 +196,7 @@ TEST_F(SphereLaneWorld, ChangesToTheBodyTakeEffectInTheNextStep) {
 }
 
 // Bodies leave the world's list by swapping the last into their place: the lane's slots follow,
-// so a sphere moved into another's slot keeps its own pose and touches only its own coin, and a
-// solid ball moved into its place is still boxed and stopped by Bullet.
+// so a sphere moved into another's slot keeps its own pose and touches only its own coin.
 TEST_F(SphereLaneWorld, ABodyLeavingMovesAnotherIntoItsSlotUnharmed) {
     struct Case {
         const char* what;
@@ -223,21 +222,9 @@ TEST_F(SphereLaneWorld, ABodyLeavingMovesAnotherIntoItsSlotUnharmed) {
             coin.GetTransform().SetPosition({10.0f * static_cast<float>(k), -3, 0});
             coin.AddComponent<SphereCollider>().isTrigger = true;
         }
-        SceneObject& floor = fresh.CreateObject("Floor");
-        floor.GetTransform().SetPosition({-10, -3, 0});
-        floor.AddComponent<BoxCollider>();
-        fresh.Frame(kStep);
-        // A solid ball, which Bullet boxes and moves itself, added last: it takes the first's place.
-        SceneObject& ball = fresh.CreateObject("Ball");
-        ball.GetTransform().SetPosition({-10, 0, 0});
-        ball.AddComponent<PhysicsBody>().useGravity = false;
-        ball.GetComponent<PhysicsBody>()->SetVelocity({0, -5, 0});
-        ball.AddComponent<SphereCollider>();
-        auto& ballLog = ball.AddComponent<ContactLog>();
         fresh.Frame(kStep);
         fresh.Destroy(*humans[0]);
         for (int i = 0; i < 30; ++i) fresh.Frame(kStep);
-        EXPECT_EQ(ballLog.Count("CollisionBegin Floor"), 1) << c.what;
         for (int k = 1; k < 4; ++k) {
             EXPECT_EQ(logs[k]->Count("TriggerBegin"), 1) << c.what << ", human " << k;
             EXPECT_EQ(logs[k]->Count("TriggerBegin Coin" + std::to_string(k)), 1) << c.what << ", human " << k;
