@@ -291,8 +291,8 @@ Figure FigureIn(const PngImage& image, glm::ivec2 centre, int reach) {
 
 // Either side of the size where a human turns from its mesh to its card, the two read the same:
 // as big, as tall, the head in skin and the legs in the shade of the material, standing,
-// running or tumbling (its cards turn with it). At 831 pixels of focal length, a human three
-// units tall turns at 39 units away.
+// running or tumbling (its cards still hold all of it). At 831 pixels of focal length, a human
+// three units tall turns at 39 units away.
 TEST_F(WindowRenderTest, AHumanOnItsCardReadsAsItsMeshCloseUp) {
     const float card = 39.6f, mesh = 38.4f;  // 63 and 65 pixels a unit
     struct Pair {
