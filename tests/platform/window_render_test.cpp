@@ -290,20 +290,23 @@ Figure FigureIn(const PngImage& image, glm::ivec2 centre, int reach) {
 }
 
 // Either side of the size where a human turns from its mesh to its card, the two read the same:
-// as big, as tall, the head in skin and the legs in the shade of the material, standing or
-// running. At 831 pixels of focal length, a human three units tall turns at 39 units away.
+// as big, as tall, the head in skin and the legs in the shade of the material, standing,
+// running or tumbling (its cards still hold all of it). At 831 pixels of focal length, a human
+// three units tall turns at 39 units away.
 TEST_F(WindowRenderTest, AHumanOnItsCardReadsAsItsMeshCloseUp) {
     const float card = 39.6f, mesh = 38.4f;  // 63 and 65 pixels a unit
     struct Pair {
         float y;
         bool running;
+        float tilt;  // degrees about the camera's view
     };
-    const Pair pairs[] = {{4.0f, false}, {-4.0f, true}};
+    const Pair pairs[] = {{4.0f, false, 0.0f}, {-4.0f, true, 0.0f}, {0.0f, true, 35.0f}};
     for (const Pair& pair : pairs)
         for (const float depth : {card, mesh}) {
             MeshRenderer& human =
                 AddMesh("Human", {depth == card ? -3.0f : 3.0f, pair.y, depth - 10}, {1, 0.3f, 0.2f, 1});
             human.GetTransform().SetLocalScale({3, 3, 3});
+            human.GetTransform().SetEulerAngles({0, 0, pair.tilt});
             if (pair.running) human.GetSceneObject().AddComponent<Animator>().SetTrigger("StartRunning");
         }
     for (int i = 0; i < 3; ++i) world.Frame(0.1f);  // into the run, limbs swung
@@ -312,7 +315,7 @@ TEST_F(WindowRenderTest, AHumanOnItsCardReadsAsItsMeshCloseUp) {
         const Figure onCard = FigureIn(image, PixelOf({-3.0f, pair.y, card - 10}), 45);
         const Figure close = FigureIn(image, PixelOf({3.0f, pair.y, mesh - 10}), 45);
         const float grow = card / mesh;  // the card's human is that much smaller on screen
-        SCOPED_TRACE(pair.running ? "running" : "standing");
+        SCOPED_TRACE(pair.tilt != 0.0f ? "tumbling" : pair.running ? "running" : "standing");
         ASSERT_GT(close.pixels, 300);
         EXPECT_NEAR(onCard.pixels * grow * grow, close.pixels, 0.12f * close.pixels);
         EXPECT_NEAR((onCard.bottom - onCard.top) * grow, close.bottom - close.top, 3.0f);
