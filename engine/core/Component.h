@@ -87,6 +87,7 @@ private:
     friend struct ComponentType;
     friend class ComponentClass;
     friend class HookLists;
+    friend class ComponentsByType;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
     enum Hook : std::uint16_t {

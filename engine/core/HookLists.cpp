@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/SortedErase.h"
 
 namespace engine {
 
@@ -79,8 +80,12 @@ void HookLists::Run(Hook hook) {
     });
 }
 
-void HookLists::DropDestroyed() {
-    for (auto& list : lists_) std::erase_if(list, [](const Component* c) { return c->IsDestroyPending(); });
+void HookLists::DropDestroyed(const std::vector<Component*>& gone) {
+    const auto added = [](const Component& c) { return c.addedOrder_; };
+    EraseSorted(lists_[FixedStep], gone, added);
+    EraseSorted(lists_[AfterUpdate], gone, added);
+    // Sorted by its own order, and short: most components leave it or rest.
+    std::erase_if(lists_[Update], [](const Component* c) { return c->IsDestroyPending(); });
 }
 
 }  // namespace engine

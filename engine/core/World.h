@@ -165,6 +165,9 @@ private:
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;
+    // Everything marked to go since the last end of frame, which then leaves every list.
+    std::vector<SceneObject*> dyingObjects_;
+    std::vector<Component*> dyingComponents_;
     TagIndex tags_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
