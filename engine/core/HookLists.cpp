@@ -13,9 +13,11 @@ void HookLists::Number(Component& component) {
 }
 
 void HookLists::Join(Component& component) {
-    Insert(FixedStep, &Component::addedOrder_, component);
-    Insert(Update, &Component::updateOrder_, component);
-    Insert(AfterUpdate, &Component::addedOrder_, component);
+    // Not into a walk whose hook its class is known to leave to the base version.
+    const std::uint16_t unused = component.unusedHooks_;
+    if (!(unused & Component::kFixedStepHook)) Insert(FixedStep, &Component::addedOrder_, component);
+    if (!(unused & Component::kUpdateHook)) Insert(Update, &Component::updateOrder_, component);
+    if (!(unused & Component::kAfterUpdateHook)) Insert(AfterUpdate, &Component::addedOrder_, component);
 }
 
 void HookLists::Rejoin(Component& component, Hook hook) {
