@@ -5,10 +5,14 @@
 // raw world keeps them apart with Bullet's own group and mask. A body that falls below the
 // column is put back on top, so every step has bodies entering, inside and leaving slabs.
 // One iteration is one physics step of 0.02 s.
+// BM_PhysicsSphereCrowd: the crowd as the game builds it, each human a trigger sphere under a
+// holder that code moves sideways every step; counter ns_per_human_step.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -63,9 +68,20 @@ public:
     void OnTriggerEnd(engine::Collider&) override { ++eventsDelivered; }
 };
 
-void BM_PhysicsCrowd(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    engine::World world;
+// A sphere human that also sways its holder, as the game's crowd follows the ball.
+class SwayingFaller : public Faller {
+public:
+    engine::Transform* holder = nullptr;
+    float baseX = 0;
+    int steps = 0;
+
+    void OnFixedStep() override {
+        Faller::OnFixedStep();
+        holder->SetPosition({baseX + 0.5f * std::sin(0.05f * static_cast<float>(++steps)), 0, 0});
+    }
+};
+
+void AddSlabs(engine::World& world) {
     world.GetSystem<engine::PhysicsWorld>().SetLayerCollision(kCrowdLayer, kCrowdLayer, false);
     for (int k = 0; k < kSlabs; ++k) {
         engine::SceneObject& slab = world.CreateObject("Slab");
@@ -74,6 +90,12 @@ void BM_PhysicsCrowd(benchmark::State& state) {
         box.size = {20, 1, 20};
         box.isTrigger = true;
     }
+}
+
+void BM_PhysicsCrowd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::World world;
+    AddSlabs(world);
     for (int i = 0; i < n; ++i) {
         engine::SceneObject& human = world.CreateObject("Human");
         human.SetLayer(kCrowdLayer);
@@ -93,6 +115,39 @@ void BM_PhysicsCrowd(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(eventsDelivered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsCrowd)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsSphereCrowd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::World world;
+    AddSlabs(world);
+    for (int i = 0; i < n; ++i) {
+        const btVector3 start = StartOf(i, n);
+        engine::SceneObject& holder = world.CreateObject("Holder");
+        holder.GetTransform().SetPosition({start.x(), 0, 0});
+        engine::SceneObject& human = world.CreateObject("Human", &holder.GetTransform());
+        human.SetLayer(kCrowdLayer);
+        human.GetTransform().SetLocalPosition({0, start.y(), start.z()});
+        auto& body = human.AddComponent<engine::PhysicsBody>();
+        body.useGravity = false;
+        auto& sphere = human.AddComponent<engine::SphereCollider>();
+        sphere.radius = 0.4f;
+        sphere.isTrigger = true;
+        auto& faller = human.AddComponent<SwayingFaller>();
+        faller.body = &body;
+        faller.holder = &holder.GetTransform();
+        faller.baseX = start.x();
+        body.AddTorque({3, -2, 1}, engine::ForceMode::VelocityChange);  // the game's humans tumble as they fall
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) world.Frame(kStep);
+    eventsDelivered = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) world.Frame(kStep);
+    const std::chrono::duration<double, std::nano> wall = std::chrono::steady_clock::now() - start;
+    state.counters["events/step"] =
+        benchmark::Counter(static_cast<double>(eventsDelivered), benchmark::Counter::kAvgIterations);
+    state.counters["ns_per_human_step"] = wall.count() / static_cast<double>(state.iterations() * n);
+}
+BENCHMARK(BM_PhysicsSphereCrowd)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // --- Bullet alone -------------------------------------------------------------
 

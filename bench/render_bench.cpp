@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
+
 #include "bench/BenchTempDir.h"
 #include "bench/GameScene.h"
 #include "engine/anim/Animator.h"
@@ -94,17 +96,29 @@ std::unique_ptr<engine::SdlWindow> OpenWindow(std::string& error) {
     return engine::SdlWindow::Open({"Gatefall", {540, 960}, true}, error);
 }
 
-// Draws the world, one finished frame at a time, as the game presents them.
+// The CPU time of the calling thread, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Draws the world, one finished frame at a time, as the game presents them. `drawing_thread_ms`
+// is the CPU time a frame takes on the thread that draws: a renderer on the CPU shades vertices,
+// sets up and sorts triangles there before its other threads fill the pixels.
 void DrawFrames(benchmark::State& state, engine::SdlWindow& desktop, engine::World& world) {
     // The first frames build the shaders' machine code, the labels' textures and the buffers.
     for (int i = 0; i < kWarmUpFrames; ++i) {
         desktop.Draw(world);
         glFinish();
     }
+    const double start = ThreadMilliseconds();
     for (auto _ : state) {
         desktop.Draw(world);
         glFinish();
     }
+    state.counters["drawing_thread_ms"] =
+        benchmark::Counter(ThreadMilliseconds() - start, benchmark::Counter::kAvgIterations);
     const engine::RenderStats& stats = desktop.GetRenderer().Stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = static_cast<double>(stats.instances);

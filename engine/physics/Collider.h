@@ -51,6 +51,7 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsBody;
     friend class ContactTracker;
+    friend class SphereLane;
     friend struct SimObject;
 
     void OnActivate() override;

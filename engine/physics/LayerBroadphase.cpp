@@ -24,8 +24,19 @@ constexpr int kSplitDownTo = 4;
 // course has few statics in a stretch that long, so a long reach lists seldom and walks a short list.
 constexpr btScalar kMovesAhead = 30;
 constexpr btScalar kLongestMove = 1;
+// A sphere's box in a flat list (a crowd member's) is fattened this many of its moves ahead
+// besides, so a steady fall leaves it only every few steps and pairs it up again only then.
+constexpr btScalar kMovesFattened = 3;
 
 static_assert(LayerFilter::kLayerCount * 2 <= 64);
+
+// Where `moves` more moves like `move` take a box, no move counted longer than kLongestMove.
+btVector3 Ahead(const btVector3& move, btScalar moves) {
+    btVector3 ahead = move * moves;
+    ahead.setMax(btVector3(-kLongestMove, -kLongestMove, -kLongestMove) * moves);
+    ahead.setMin(btVector3(kLongestMove, kLongestMove, kLongestMove) * moves);
+    return ahead;
+}
 
 // The proxy's filter group holds its layer; its mask holds the proxy flags.
 int TreeOf(int layer, int flags) { return layer * 2 + ((flags & kStaticProxy) ? 1 : 0); }
@@ -67,7 +78,7 @@ void LayerBroadphase::ForEachMeeting(int tree, const btDbvtVolume& box, F&& f) {
 
 LayerBroadphase::~LayerBroadphase() = default;
 
-btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                 void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
@@ -75,6 +86,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
     proxy->tree = TreeOf(collisionFilterGroup, collisionFilterMask);
     const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (GoesFlat(proxy->tree, collisionFilterMask)) {
+        proxy->fattenedAhead = shapeType == SPHERE_SHAPE_PROXYTYPE;
         proxy->flatIndex = flats_[proxy->tree].size();
         flats_[proxy->tree].push_back({volume, proxy});
     } else {
@@ -128,6 +140,7 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
     btDbvtVolume& box = BoxOf(*proxy);
     if (box.Contain(volume)) return;  // still inside its fattened box
     volume.Expand(btVector3(kMargin, kMargin, kMargin));
+    if (proxy->fattenedAhead) volume.SignedExpand(Ahead(move, kMovesFattened));
     box = volume;
     if (proxy->leaf) {
         Enclose(*proxy->leaf);
@@ -214,12 +227,9 @@ void LayerBroadphase::Unlist(const btDbvtNode& moved) {
 }
 
 void LayerBroadphase::ListNearStatics(Proxy& proxy, const btVector3& move) {
-    btVector3 ahead = move * kMovesAhead;
-    ahead.setMax(btVector3(-kLongestMove, -kLongestMove, -kLongestMove) * kMovesAhead);
-    ahead.setMin(btVector3(kLongestMove, kLongestMove, kLongestMove) * kMovesAhead);
     proxy.reach = BoxOf(proxy);
     proxy.reach.Expand(btVector3(kMargin, kMargin, kMargin));
-    proxy.reach.SignedExpand(ahead);
+    proxy.reach.SignedExpand(Ahead(move, kMovesAhead));
     proxy.listedAt = staticsClock_;
     proxy.staticTrees = 0;
     for (int tree = 1; tree < kTreeCount; tree += 2)

@@ -25,7 +25,9 @@ class LayerFilter;
 // makes, and their order, are those of the full search.
 // A moving box on a layer that does not collide with itself (a crowd) is in no tree but in a flat
 // list of its tree's: nothing of its own layer looks for it, and the few that do (a swinging
-// hazard, a gate coming in) scan the list, so the crowd's moves cost no tree upkeep.
+// hazard, a gate coming in) scan the list, so the crowd's moves cost no tree upkeep. A sphere's
+// box there is fattened a few moves along the way it goes, so a fall pairs it up again only every
+// few steps (a sphere's touch is measured afresh each step: the longer pairs change no event).
 class LayerBroadphase final : public btBroadphaseInterface {
 public:
     explicit LayerBroadphase(const LayerFilter& filter);
@@ -53,6 +55,7 @@ private:
     struct Proxy : btBroadphaseProxy {
         using btBroadphaseProxy::btBroadphaseProxy;
         btDbvtNode* leaf = nullptr;  // null for a box in a flat list
+        bool fattenedAhead = false;  // a sphere's box in a flat list: fattened along its moves too
         int tree = 0;
         std::size_t flatIndex = 0;  // its place in its tree's flat list
         // The static leaves inside `reach`, as the full search visits them, while the static

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SimObject.h"
 #include "engine/physics/SimulationWorld.h"
+#include "engine/physics/SphereLane.h"
 
 namespace engine {
 namespace {
@@ -34,38 +35,11 @@ const ForceModeRule& RuleOf(ForceMode mode) { return kForceModes[static_cast<int
 // Inertia of a body without colliders: a solid sphere of radius 0.5 per unit of mass.
 constexpr btScalar kBareInertiaPerMass = 0.1f;
 
-glm::vec3 Clamped(const glm::vec3& angularVelocity, float limit) {
-    const float max = std::max(limit, 0.0f);
-    if (glm::dot(angularVelocity, angularVelocity) <= max * max) return angularVelocity;
-    return angularVelocity * (max / glm::length(angularVelocity));
-}
-
 // The latest code move of `from` or its ancestors below `stop`.
 std::uint64_t LastMovedBelow(const Transform& from, const Transform& stop) {
     std::uint64_t latest = 0;
     for (const Transform* t = &from; t && t != &stop; t = t->GetParent()) latest = std::max(latest, t->LastMoved());
     return latest;
-}
-
-// Bullet's exponential map of a spin over a step (btTransformUtil::integrateTransform), from the
-// rotation itself instead of one read back out of a matrix.
-btQuaternion IntegratedRotation(const btQuaternion& rotation, const btVector3& spin, btScalar dt) {
-    const btScalar angle2 = spin.length2();
-    btScalar angle = angle2 > SIMD_EPSILON ? btSqrt(angle2) : btScalar(0);
-    if (angle * dt > ANGULAR_MOTION_THRESHOLD) angle = ANGULAR_MOTION_THRESHOLD / dt;
-    // Half the turn's angle: halving is exact, so one sine and cosine serve both of Bullet's
-    // products, angle × dt × 0.5 and 0.5 × angle × dt.
-    const btScalar half = angle * dt * btScalar(0.5);
-    btScalar sine = 0, cosine = 1;
-    sincosf(half, &sine, &cosine);
-    // Below a thousandth of a radian a second, the Taylor series of the sinc function.
-    const btVector3 axis = angle < btScalar(0.001)
-                               ? spin * (btScalar(0.5) * dt - (dt * dt * dt) * btScalar(0.020833333333) * angle * angle)
-                               : spin * (sine / angle);
-    const btQuaternion turn(axis.x(), axis.y(), axis.z(), cosine);
-    btQuaternion turned = turn * rotation;
-    turned.safeNormalize();
-    return turned.length2() > SIMD_EPSILON ? turned : rotation;
 }
 
 }  // namespace
@@ -84,7 +58,15 @@ void PhysicsBody::OnActivate() {
 void PhysicsBody::OnDeactivate() {
     if (!physics_) return;
     physics_->Leave(*this);
-    ClearPending();
+    motion_.ClearPending();
+}
+
+BodyMotion& PhysicsBody::Motion() { return inLane_ ? physics_->lane_[bodyIndex_].motion : motion_; }
+const BodyMotion& PhysicsBody::Motion() const { return inLane_ ? physics_->lane_[bodyIndex_].motion : motion_; }
+
+void PhysicsBody::MarkShapeDirty() {
+    shapeDirty_ = true;
+    if (inLane_) physics_->lane_[bodyIndex_].rebuild = true;
 }
 
 void PhysicsBody::OnDestroyRequested() { OnDeactivate(); }
@@ -106,20 +88,18 @@ void PhysicsBody::AddForce(const glm::vec3& force, ForceMode mode) {
     glm::vec3 change = force;
     if (rule.perMass) change = change / EffectiveMass();
     if (rule.perStep) change = change * World::kFixedDelta;
-    pendingVelocity_ += change;
+    Motion().pendingVelocity += change;
 }
 
 void PhysicsBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     const ForceModeRule& rule = RuleOf(mode);
     const glm::vec3 amount = rule.perStep ? torque * World::kFixedDelta : torque;
-    (rule.perMass ? pendingAngularImpulse_ : pendingAngularVelocity_) += amount;
-}
-
-void PhysicsBody::ClearPending() {
-    pendingVelocity_ = pendingAngularVelocity_ = pendingAngularImpulse_ = glm::vec3(0.0f);
+    BodyMotion& motion = Motion();
+    (rule.perMass ? motion.pendingAngularImpulse : motion.pendingAngularVelocity) += amount;
 }
 
 void PhysicsBody::LeaveSimulation() {
+    if (inLane_) physics_->lane_.Leave(bodyIndex_);
     riders_.clear();
     sim_.reset();
     shapeDirty_ = true;
@@ -161,6 +141,7 @@ void PhysicsBody::Rebuild() {
     if (solid)
         for (Collider* trigger : triggers) AddRider(*trigger);
     shapeDirty_ = false;
+    if (SphereLane::Fits(*this)) physics_->lane_.Enter(bodyIndex_, *this);
 }
 
 std::unique_ptr<SimObject> PhysicsBody::MakePart(std::vector<Collider*> colliders) {
@@ -245,47 +226,42 @@ void PhysicsBody::PlaceRiders() {
     for (auto& rider : riders_) rider->object->setWorldTransform(pose * rider->offset);
 }
 
-glm::vec3 PhysicsBody::AngularImpulseToVelocity() const {
-    if (!movedByEngine_)
-        return ToGlm(static_cast<const btRigidBody&>(*sim_->object).getInvInertiaTensorWorld() *
-                     ToBullet(pendingAngularImpulse_));
-    if (pendingAngularImpulse_ == glm::vec3(0.0f)) return glm::vec3(0.0f);
-    // The inverse inertia tensor in world space, as a rigid body keeps it.
-    const btMatrix3x3& basis = sim_->object->getWorldTransform().getBasis();
-    const btMatrix3x3 inverseInertia = basis.scaled(sim_->inverseInertia) * basis.transpose();
-    return ToGlm(inverseInertia * ToBullet(pendingAngularImpulse_));
-}
-
 void PhysicsBody::Integrate(const glm::vec3& gravity, float dt) {
-    glm::vec3 v = velocity_ + pendingVelocity_;
-    if (useGravity) v += gravity * dt;
-    if (drag > 0.0f) v /= 1.0f + drag * dt;
-    glm::vec3 w = angularVelocity_ + pendingAngularVelocity_ + AngularImpulseToVelocity();
-    if (angularDrag > 0.0f) w /= 1.0f + angularDrag * dt;
-    velocity_ = v;
-    angularVelocity_ = Clamped(w, maxAngularVelocity);
-    ClearPending();
+    glm::vec3 fromImpulse;
+    if (movedByEngine_)
+        fromImpulse = AngularImpulseAt(sim_->object->getWorldTransform().getBasis(), sim_->inverseInertia,
+                                       motion_.pendingAngularImpulse);
+    else
+        fromImpulse = ToGlm(static_cast<const btRigidBody&>(*sim_->object).getInvInertiaTensorWorld() *
+                            ToBullet(motion_.pendingAngularImpulse));
+    ::engine::Integrate(motion_, {drag, angularDrag, useGravity, maxAngularVelocity}, fromImpulse, gravity, dt);
     if (movedByEngine_) return;
     auto& rigid = static_cast<btRigidBody&>(*sim_->object);
-    rigid.setLinearVelocity(ToBullet(velocity_));
-    rigid.setAngularVelocity(ToBullet(angularVelocity_));
+    rigid.setLinearVelocity(ToBullet(motion_.velocity));
+    rigid.setAngularVelocity(ToBullet(motion_.angularVelocity));
 }
 
 void PhysicsBody::PlanStep(float dt) {
     const btTransform& now = sim_->object->getWorldTransform();
-    sim_->next.setOrigin(now.getOrigin() + ToBullet(velocity_) * dt);
-    sim_->nextRotation = IntegratedRotation(sim_->rotation, ToBullet(angularVelocity_), dt);
+    sim_->next.setOrigin(now.getOrigin() + ToBullet(motion_.velocity) * dt);
+    sim_->nextRotation = IntegratedRotation(sim_->rotation, ToBullet(motion_.angularVelocity), dt);
     sim_->next.setRotation(sim_->nextRotation);
     if (sim_->sphereRadius > 0)
-        physics_->dynamics_->SetSweptSphere(*sim_->object, sim_->sphereRadius, now.getOrigin(), sim_->next.getOrigin());
+        physics_->dynamics_->SetSweptSphere(*sim_->object->getBroadphaseHandle(), sim_->sphereRadius, now.getOrigin(),
+                                            sim_->next.getOrigin());
     else
         physics_->dynamics_->SetSweptBox(*sim_->object, now, sim_->next);
 }
 
 void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter) {
     const Transform::Changes changes = GetTransform().LastChangesInHierarchy();
-    if (NeedsRebuild(changes.scaled > syncedMove_, syncedMove_)) {
+    // A body in the lane comes here only when it must be built anew.
+    if (inLane_ || NeedsRebuild(changes.scaled > syncedMove_, syncedMove_)) {
         Rebuild();
+        if (inLane_) {
+            SphereLane::Prepare(physics_->lane_[bodyIndex_], *physics_->dynamics_, gravity, dt, moveCounter);
+            return;
+        }
     } else if (changes.moved > syncedMove_) {
         PlaceAtTransform();  // where code put it, not where the last step took it
     } else if (arrived_) {
@@ -295,7 +271,7 @@ void PhysicsBody::PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t 
     arrived_ = false;
     syncedMove_ = moveCounter;
     if (isKinematic)
-        ClearPending();
+        motion_.ClearPending();
     else
         Integrate(gravity, dt);
     if (movedByEngine_) PlanStep(dt);
@@ -312,10 +288,10 @@ void PhysicsBody::FinishStep() {
     GetTransform().SetWorldPoseFromSimulation(ToGlm(pose.getOrigin()), ToGlm(rotation));
     if (!movedByEngine_) {
         const auto& rigid = static_cast<const btRigidBody&>(*sim_->object);
-        velocity_ = ToGlm(rigid.getLinearVelocity());
-        angularVelocity_ = ToGlm(rigid.getAngularVelocity());
+        motion_.velocity = ToGlm(rigid.getLinearVelocity());
+        motion_.angularVelocity = ToGlm(rigid.getAngularVelocity());
     }
-    angularVelocity_ = Clamped(angularVelocity_, maxAngularVelocity);
+    motion_.angularVelocity = ClampedSpin(motion_.angularVelocity, maxAngularVelocity);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/BodyMotion.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/scene/Fields.h"
 
@@ -38,10 +39,10 @@ public:
     PhysicsBody();
     ~PhysicsBody() override;
 
-    glm::vec3 GetVelocity() const { return velocity_; }
-    void SetVelocity(const glm::vec3& velocity) { velocity_ = velocity; }
-    glm::vec3 GetAngularVelocity() const { return angularVelocity_; }
-    void SetAngularVelocity(const glm::vec3& angularVelocity) { angularVelocity_ = angularVelocity; }
+    glm::vec3 GetVelocity() const { return Motion().velocity; }
+    void SetVelocity(const glm::vec3& velocity) { Motion().velocity = velocity; }
+    glm::vec3 GetAngularVelocity() const { return Motion().angularVelocity; }
+    void SetAngularVelocity(const glm::vec3& angularVelocity) { Motion().angularVelocity = angularVelocity; }
 
     // Applied in the next physics step; a kinematic body ignores them.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
@@ -62,12 +63,18 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class SphereLane;
 
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDestroyRequested() override;
 
     float EffectiveMass() const { return mass > 0.0f ? mass : 1.0f; }
+    // Its own, or its slot's in the sphere lane.
+    BodyMotion& Motion();
+    const BodyMotion& Motion() const;
+    // A collider came or went: the body is built anew before its next step.
+    void MarkShapeDirty();
     void ReportBadFields() const;
     // Before a step: (re)build, follow the transform, integrate what was added since the last step.
     void PrepareStep(const glm::vec3& gravity, float dt, std::uint64_t moveCounter);
@@ -86,11 +93,9 @@ private:
     void PlaceAtTransform();
     void PlaceRiders();
     void Integrate(const glm::vec3& gravity, float dt);
-    glm::vec3 AngularImpulseToVelocity() const;
     // A body moved by the engine: where the step takes it, and its box for the step.
     void PlanStep(float dt);
     void LeaveSimulation();
-    void ClearPending();
 
     PhysicsWorld* physics_ = nullptr;  // set while it takes part in the simulation
     std::vector<Collider*> colliders_;
@@ -98,6 +103,7 @@ private:
     // Triggers only and not kinematic: nothing pushes it, so it is moved here as Bullet would
     // move it, and Bullet only finds its contacts.
     bool movedByEngine_ = false;
+    bool inLane_ = false;  // stepped from its slot in the world's sphere lane (bodyIndex_)
     // Its step has ended at the planned pose, which its Bullet object takes before the next
     // step (nothing reads it between steps; the object is seldom in the cache after one).
     bool arrived_ = false;
@@ -110,12 +116,7 @@ private:
         bool isKinematic = false;
         int layer = 0;
     } built_;
-
-    glm::vec3 velocity_{0.0f};
-    glm::vec3 angularVelocity_{0.0f};
-    glm::vec3 pendingVelocity_{0.0f};
-    glm::vec3 pendingAngularVelocity_{0.0f};
-    glm::vec3 pendingAngularImpulse_{0.0f};  // turned into angular velocity through the inertia tensor
+    BodyMotion motion_;  // while it is not in the lane
 };
 
 }  // namespace engine

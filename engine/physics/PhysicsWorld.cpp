@@ -61,6 +61,7 @@ PhysicsWorld::PhysicsWorld(World& /*world*/)
     // A falling crowd against the course is mostly spheres in and around boxes.
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBoxPairs_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSpherePairs_.get());
+    dispatcher_->setNearCallback(&SphereLane::SyncedNearCallback);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -92,23 +93,34 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
 
 void PhysicsWorld::RefreshProxies() {
     refreshProxies_ = false;
+    lane_.SyncAll();  // a new proxy is boxed at its object's pose
     DropFilteredPairs drop(*filter_);
     broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
     // Pairs that are now allowed are found again once the proxies are new.
     auto& objects = dynamics_->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) dynamics_->RefreshProxy(*objects[i]);
+    lane_.ReadProxies();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
     if (refreshProxies_) RefreshProxies();
     const std::uint64_t moves = Transform::MoveCounter();
     steppedBodies_ += bodies_.size();
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PrepareStep(gravity_, dt, moves);
+    lane_.PlanUnchanged(gravity_, dt, moves);
+    for (int i = 0; i < static_cast<int>(bodies_.size()); ++i)
+        if (lane_.Planned(i))
+            lane_.Box(i, *dynamics_);
+        else
+            bodies_[static_cast<std::size_t>(i)]->PrepareStep(gravity_, dt, moves);
     for (std::size_t i = 0; i < statics_.size(); ++i) statics_[i]->PrepareStatic(moves);
     Transform::ChangesSeen(moves);
     // Bullet's step of an empty simulation still runs its islands and solver: skip it.
     if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->FinishStep();
+    for (int i = 0; i < static_cast<int>(bodies_.size()); ++i)
+        if (lane_.Holds(i))
+            lane_.Finish(i);
+        else
+            bodies_[static_cast<std::size_t>(i)]->FinishStep();
     contacts_.Update(*dispatcher_);
 }
 
@@ -143,7 +155,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     collider.static_.reset();
     if (PhysicsBody* body = collider.body_) {
         std::erase(body->colliders_, &collider);
-        body->shapeDirty_ = true;
+        body->MarkShapeDirty();
         collider.body_ = nullptr;
     } else if (collider.staticIndex_ >= 0) {
         Collider* last = statics_.back();
@@ -159,7 +171,7 @@ void PhysicsWorld::Attach(Collider& collider, PhysicsBody* body) {
     if (body) {
         collider.body_ = body;
         body->colliders_.push_back(&collider);
-        body->shapeDirty_ = true;
+        body->MarkShapeDirty();
         return;
     }
     collider.staticIndex_ = static_cast<int>(statics_.size());
@@ -170,6 +182,7 @@ void PhysicsWorld::Join(PhysicsBody& body) {
     body.physics_ = this;
     body.bodyIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    lane_.Add();
     body.shapeDirty_ = true;
     // Colliders below it that so far moved with an ancestor's body, or were static.
     ForActivatedColliders(body.GetSceneObject(), [this, &body](Collider& c) {
@@ -199,6 +212,7 @@ void PhysicsWorld::Forget(PhysicsBody& body) {
         bodies_[static_cast<std::size_t>(body.bodyIndex_)] = last;
         last->bodyIndex_ = body.bodyIndex_;
         bodies_.pop_back();
+        lane_.Remove(body.bodyIndex_);
         body.bodyIndex_ = -1;
     }
     body.physics_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/SphereLane.h"
 
 class btDefaultCollisionConfiguration;
 struct btCollisionAlgorithmCreateFunc;
@@ -51,6 +52,7 @@ public:
 private:
     friend class PhysicsBody;
     friend class Collider;
+    friend class SphereLane;
 
     // A scene object's layer, 0 when outside 0 to 31 (the object is reported once per build).
     static int LayerOf(const SceneObject& object, bool report);
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<SimulationWorld> dynamics_;
     ContactTracker contacts_;
     std::vector<PhysicsBody*> bodies_;
+    SphereLane lane_;  // a slot for each body, at its place in bodies_
     std::vector<Collider*> statics_;
     glm::vec3 gravity_ = kDefaultGravity;
     std::uint32_t nextSimId_ = 0;

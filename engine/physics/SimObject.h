@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider;
 class PhysicsBody;
+class SphereLane;
 class Transform;
 
 // What a broadphase proxy carries in its filter mask; its filter group holds the layer.
@@ -26,6 +27,8 @@ struct SimObject {
     PhysicsBody* body = nullptr;  // null for a static collider
     int layer = 0;
     bool centred = true;  // the offset is the identity: poses need no conversion
+    int laneIndex = -1;   // its slot, while its body is stepped in the lane
+    SphereLane* lane = nullptr;
     // Of a body that the engine moves itself: the rotation of its object's pose (kept, so a step
     // need not read it back out of the matrix), and the pose that the step under way takes it to,
     // with its rotation; its inverse inertia in its own space.

@@ -31,17 +31,17 @@ void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& 
     btVector3 min, max, toMin, toMax;
     shape.getAabb(from, min, max);
     shape.getAabb(to, toMin, toMax);
-    SetSwept(object, min, max, toMin, toMax);
+    SetSwept(*object.getBroadphaseHandle(), min, max, toMin, toMax);
 }
 
-void SimulationWorld::SetSweptSphere(btCollisionObject& object, btScalar radius, const btVector3& from,
+void SimulationWorld::SetSweptSphere(btBroadphaseProxy& proxy, btScalar radius, const btVector3& from,
                                      const btVector3& to) {
     // As btSphereShape::getAabb boxes it, without a look at the shape.
     const btVector3 extent(radius, radius, radius);
-    SetSwept(object, from - extent, from + extent, to - extent, to + extent);
+    SetSwept(proxy, from - extent, from + extent, to - extent, to + extent);
 }
 
-void SimulationWorld::SetSwept(btCollisionObject& object, btVector3 min, btVector3 max, btVector3 toMin,
+void SimulationWorld::SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin,
                                btVector3 toMax) {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     min -= threshold;
@@ -52,7 +52,7 @@ void SimulationWorld::SetSwept(btCollisionObject& object, btVector3 min, btVecto
     max.setMax(toMax);
     // Not finite or too large: the box stays where it was, as Bullet keeps such an object out.
     if (!((max - min).length2() < kLargestMovingBox2)) return;
-    getBroadphase()->setAabb(object.getBroadphaseHandle(), min, max, getDispatcher());
+    getBroadphase()->setAabb(&proxy, min, max, getDispatcher());
 }
 
 void SimulationWorld::updateAabbs() {

@@ -21,13 +21,13 @@ public:
     // The box of a step from `from` to `to`, widened by the contact threshold.
     void SetSweptBox(btCollisionObject& object, const btTransform& from, const btTransform& to);
     // The same for a sphere of `radius` (its shape's margin) moving from one centre to another.
-    void SetSweptSphere(btCollisionObject& object, btScalar radius, const btVector3& from, const btVector3& to);
+    void SetSweptSphere(btBroadphaseProxy& proxy, btScalar radius, const btVector3& from, const btVector3& to);
 
     void updateAabbs() override;
 
 private:
-    // The union of the two boxes, each widened by the contact threshold, as the object's box.
-    void SetSwept(btCollisionObject& object, btVector3 min, btVector3 max, btVector3 toMin, btVector3 toMax);
+    // The union of the two boxes, each widened by the contact threshold, as the proxy's box.
+    void SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin, btVector3 toMax);
 };
 
 }  // namespace engine

@@ -98,7 +98,11 @@ flat out vec4 vBase;
         front = min(front, min(from[i].z, to[i].z) - kRadius[i] * scale);
     }
     // Each part as the camera sees it on a plane at the depth of the parts' nearest point, and the
-    // card's bounds there.
+    // card's bounds there, along the member's up axis as the camera sees it and across it: a
+    // tumbling member's card turns with it instead of growing round it.
+    vec2 up = toView[1].xy;
+    up = dot(up, up) > 1e-12 ? normalize(up) : vec2(0.0, 1.0);
+    mat2 toCard = mat2(up.y, up.x, -up.x, up.y);
     vec2 low = vec2(3.4e38), high = vec2(-3.4e38);
     vec2 centre = toView[3].xy * (front / toView[3].z);
     // The card leans as its parts do: a plane in the camera's space fitted by least squares to the
@@ -115,8 +119,9 @@ flat out vec4 vBase;
         float perSpan = span > 0.0 ? 1.0 / span : 0.0;
         vAxis[i] = vec4(a, (b - a) * perSpan);
         vSpan[i] = vec4(span, radius * radius, from[i].z, (to[i].z - from[i].z) * perSpan);
-        low = min(low, min(a, b) - radius);
-        high = max(high, max(a, b) + radius);
+        vec2 aOnCard = toCard * a, bOnCard = toCard * b;
+        low = min(low, min(aOnCard, bOnCard) - radius);
+        high = max(high, max(aOnCard, bOnCard) + radius);
         vec2 atA = a - centre, atB = b - centre;
         float nearA = 1.0 / (from[i].z - radius), nearB = 1.0 / (to[i].z - radius);
         sumAt += atA + atB;
@@ -133,7 +138,7 @@ flat out vec4 vBase;
     spread += mat2(1e-4 * (spread[0][0] + spread[1][1]) + 1e-6);
     vec2 lean = inverse(spread) * (sumAtNear / ends - meanAt * meanNear);
     int corner = gl_VertexID & 3;
-    vec2 at = mix(low, high, vec2(corner & 1, corner >> 1));
+    vec2 at = mix(low, high, vec2(corner & 1, corner >> 1)) * toCard;
     float depth = 1.0 / max(meanNear + dot(lean, at - centre - meanAt), 1e-6);
     gl_Position = uProjection * vec4(at * (depth / front), depth, 1.0);
     vAtByDepth = vec3(at, 1.0) * gl_Position.w;

@@ -9,7 +9,8 @@ namespace engine::ShaderSources {
 // A card of the crowd (CrowdCards.h), written for some of a model's parts, which it holds as
 // constants. The vertex stage swings each part's axis as kCrowdVertex swings its vertices,
 // carries it through the instance's model, `uShadow` and the view, and stands the card facing the
-// camera over all those parts, leaning in depth as a plane fitted to their nearest points, so
+// camera over all those parts, its sides along and across the member's up axis as the camera
+// sees it, leaning in depth as a plane fitted to their nearest points, so
 // members hide each other about where their surfaces would while the depth test still comes
 // before the fragments (a fragment stage writing its own depth would have every hidden pixel
 // shaded). The fragment stage keeps the pixels within a radius of some part's axis and lights
