@@ -259,6 +259,7 @@ void World::FixedSteps(float dt) {
         // What a contact created in the last step starts before its first step or contact.
         if (steps > 1) RunPendingStarts();
         inFixedStep_ = true;
+        ++fixedStepCount_;
         RunSystems(systems_, &WorldSystem::FixedStepBegin);
         hooks_.Run(HookLists::FixedStep);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);

@@ -117,6 +117,8 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool InFixedStep() const { return inFixedStep_; }
+    // Fixed steps begun so far: inside a step, its own number.
+    long long FixedStepCount() const { return fixedStepCount_; }
 
     // Sequence bookkeeping used by Component.
     void AddSequence(Component& owner, Sequence::Handle handle);
@@ -185,6 +187,7 @@ private:
     float deltaTime_ = 0;
     float accumulator_ = 0;
     long long frameCount_ = 0;
+    long long fixedStepCount_ = 0;
     int targetFrameRate_ = -1;
     bool inFixedStep_ = false;
 };
