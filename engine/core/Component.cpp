@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/HookLists.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +17,11 @@ bool Component::IsActiveAndEnabled() const { return owner_->IsActiveInHierarchy(
 void Component::SetUpdating(bool updating) { SetWalking(HookLists::Update, updating); }
 void Component::SetFixedStepping(bool stepping) { SetWalking(HookLists::FixedStep, stepping); }
 void Component::SetAfterUpdating(bool afterUpdating) { SetWalking(HookLists::AfterUpdate, afterUpdating); }
+
+void Component::NoteUnused(std::uint16_t hook) {
+    unusedHooks_ |= hook;
+    ComponentClass::NoteUnused(classIndex_, hook);
+}
 
 void Component::SetWalking(int hook, bool walking) {
     const auto resting = static_cast<std::uint16_t>(kFixedStepResting << hook);

@@ -48,17 +48,19 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnStart() {}
-    // The base versions of the per-step hooks note that they were reached: the world then stops
-    // calling that hook on the component, so a crowd of renderers and colliders costs no walk.
-    virtual void OnFixedStep() { unusedHooks_ |= kFixedStepHook; }
-    virtual void OnUpdate() { unusedHooks_ |= kUpdateHook; }
-    virtual void OnAfterUpdate() { unusedHooks_ |= kAfterUpdateHook; }
+    // The base versions of the per-step hooks note, for the component and for its class, that
+    // they were reached: the world then stops calling that hook on the component, and a new
+    // component of the class never joins that walk, so a crowd of renderers and colliders costs
+    // no walk.
+    virtual void OnFixedStep() { NoteUnused(kFixedStepHook); }
+    virtual void OnUpdate() { NoteUnused(kUpdateHook); }
+    virtual void OnAfterUpdate() { NoteUnused(kAfterUpdateHook); }
     virtual void OnDestroyed() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnTriggerBegin(Collider& /*other*/) {}
     // Told for every step of every touching pair: the base version notes that it was reached,
-    // and the physics stops telling the component.
-    virtual void OnTriggerContinue(Collider& /*other*/) { unusedHooks_ |= kTriggerContinueHook; }
+    // and the physics stops telling the component, and every new one of its class.
+    virtual void OnTriggerContinue(Collider& /*other*/) { NoteUnused(kTriggerContinueHook); }
     virtual void OnTriggerEnd(Collider& /*other*/) {}
     virtual void OnCollisionBegin(Collision& /*collision*/) {}
     virtual void OnCollisionEnd(Collision& /*collision*/) {}
@@ -87,6 +89,7 @@ private:
     friend struct ComponentType;
     friend class ComponentClass;
     friend class HookLists;
+    friend class ComponentsByType;
 
     static constexpr std::size_t kSequencesAtFirst = 4;
     enum Hook : std::uint16_t {
@@ -104,6 +107,7 @@ private:
         kAfterUpdateUnlisted = 512,
     };
     void SetWalking(int hook, bool walking);
+    void NoteUnused(std::uint16_t hook);
 
     // What the world's walks read of every component comes first, so that with the table of
     // calls it fills one cache line of the component's block.

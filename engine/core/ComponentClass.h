@@ -46,13 +46,22 @@ public:
             return dynamic_cast<T*>(component);
     }
 
+    // A component made by MakeComponent starts knowing the per-step hooks and events that its
+    // class leaves to the base version (every class's override either always or never reaches
+    // the base), so it never joins walks it has nothing to do in.
     template <class T>
     static void Stamp(T& component) {
         component.classIndex_ = IndexOf<T>();
+        component.unusedHooks_ |= UnusedHooks(component.classIndex_);
     }
+    // A component of class `index` (0: made without MakeComponent, learns alone) reached the base
+    // version of `hook`.
+    static void NoteUnused(std::uint16_t index, std::uint16_t hook);
 
 private:
     static std::uint16_t Next();
+    static std::uint16_t UnusedHooks(std::uint16_t index);
+    static std::vector<std::uint16_t>& UnusedByClass();
 };
 
 // A new component of class T, stamped with its class.

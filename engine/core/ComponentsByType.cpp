@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/SortedErase.h"
 
 namespace engine {
 
@@ -17,9 +18,15 @@ void ComponentsByType::Add(Component& component) {
         if (lists_[type].isA(&component)) lists_[type].members.push_back(&component);
 }
 
-void ComponentsByType::DropDestroyed() {
-    for (const std::uint16_t type : made_)
-        std::erase_if(lists_[type].members, [](const Component* c) { return c->IsDestroyPending(); });
+void ComponentsByType::DropDestroyed(const std::vector<Component*>& gone) {
+    std::vector<Component*> ofType;
+    for (const std::uint16_t type : made_) {
+        List& list = lists_[type];
+        ofType.clear();
+        for (Component* c : gone)
+            if (list.isA(c)) ofType.push_back(c);
+        EraseSorted(list.members, ofType, [](const Component& c) { return c.addedOrder_; });
+    }
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ public:
     }
     // A component added to the world joins the lists of its types.
     void Add(Component& component);
-    // Drops the components on their way out.
-    void DropDestroyed();
+    // Drops the components on their way out, sorted by the order they were added in.
+    void DropDestroyed(const std::vector<Component*>& gone);
 
 private:
     using IsA = bool (*)(const Component*);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/SortedErase.h"
 
 namespace engine {
 
@@ -12,9 +13,11 @@ void HookLists::Number(Component& component) {
 }
 
 void HookLists::Join(Component& component) {
-    Insert(FixedStep, &Component::addedOrder_, component);
-    Insert(Update, &Component::updateOrder_, component);
-    Insert(AfterUpdate, &Component::addedOrder_, component);
+    // Not into a walk whose hook its class is known to leave to the base version.
+    const std::uint16_t unused = component.unusedHooks_;
+    if (!(unused & Component::kFixedStepHook)) Insert(FixedStep, &Component::addedOrder_, component);
+    if (!(unused & Component::kUpdateHook)) Insert(Update, &Component::updateOrder_, component);
+    if (!(unused & Component::kAfterUpdateHook)) Insert(AfterUpdate, &Component::addedOrder_, component);
 }
 
 void HookLists::Rejoin(Component& component, Hook hook) {
@@ -79,8 +82,12 @@ void HookLists::Run(Hook hook) {
     });
 }
 
-void HookLists::DropDestroyed() {
-    for (auto& list : lists_) std::erase_if(list, [](const Component* c) { return c->IsDestroyPending(); });
+void HookLists::DropDestroyed(const std::vector<Component*>& gone) {
+    const auto added = [](const Component& c) { return c.addedOrder_; };
+    EraseSorted(lists_[FixedStep], gone, added);
+    EraseSorted(lists_[AfterUpdate], gone, added);
+    // Sorted by its own order, and short: most components leave it or rest.
+    std::erase_if(lists_[Update], [](const Component* c) { return c->IsDestroyPending(); });
 }
 
 }  // namespace engine

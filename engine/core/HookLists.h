@@ -25,8 +25,8 @@ public:
     // Calls the hook on the live components of its list; hooks may add components to the world
     // and wake others.
     void Run(Hook hook);
-    // Drops the components on their way out.
-    void DropDestroyed();
+    // Drops the components on their way out, sorted by the order they were added in.
+    void DropDestroyed(const std::vector<Component*>& gone);
 
 private:
     using Order = std::uint64_t Component::*;

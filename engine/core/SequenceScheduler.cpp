@@ -9,6 +9,7 @@ namespace engine {
 void SequenceScheduler::Add(Component& owner, Sequence::Handle handle) {
     ++owner.runningSequences_;
     running_.push_back({&owner, handle});
+    running_.back().NoteWait();
 }
 
 void SequenceScheduler::Stop(Component& owner) {
@@ -29,14 +30,15 @@ void SequenceScheduler::Stop(Component& owner) {
 void SequenceScheduler::Resume(long long frame, double now) {
     const std::size_t count = running_.size();  // those started now wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
-        if (running_[i].stopped) continue;
-        Sequence::Handle handle = running_[i].handle;
-        auto& promise = handle.promise();
+        const Running& waiting = running_[i];
+        if (waiting.stopped) continue;
         using Wait = Sequence::promise_type::Wait;
         const bool due =
-            promise.waitFrame < frame &&
-            (promise.wait == Wait::NextFrame || (promise.wait == Wait::Seconds && now + 1e-9 >= promise.wakeTime));
+            waiting.waitFrame < frame &&
+            (waiting.wait == Wait::NextFrame || (waiting.wait == Wait::Seconds && now + 1e-9 >= waiting.wakeTime));
         if (!due) continue;
+        Sequence::Handle handle = waiting.handle;
+        auto& promise = handle.promise();
         promise.running = true;
         handle.resume();
         promise.running = false;
@@ -49,6 +51,8 @@ void SequenceScheduler::Resume(long long frame, double now) {
             s.handle = {};
             s.stopped = true;
             --s.owner->runningSequences_;
+        } else {
+            s.NoteWait();
         }
     }
     DropStopped();

@@ -28,10 +28,22 @@ public:
     void Clear();
 
 private:
+    // A sequence's wait is copied here each time it suspends, so the frame's look at every
+    // waiting sequence reads this list alone, not each coroutine's frame.
     struct Running {
         Component* owner;
         Sequence::Handle handle;
         bool stopped = false;
+        Sequence::promise_type::Wait wait = Sequence::promise_type::Wait::None;
+        long long waitFrame = 0;
+        double wakeTime = 0;
+
+        void NoteWait() {
+            const auto& promise = handle.promise();
+            wait = promise.wait;
+            waitFrame = promise.waitFrame;
+            wakeTime = promise.wakeTime;
+        }
     };
     std::vector<Running> running_;
 };

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/SortedErase.h"
+
 namespace engine {
 namespace {
 World* current = nullptr;
@@ -172,11 +174,16 @@ void World::Destroy(SceneObject& object) {
 void World::MarkDestroyed(SceneObject& object) {
     // The whole tree is marked before its components hear of it, so each knows what goes with it.
     ForEachInTree(
-        object, [](SceneObject& o) { o.destroyPending_ = true; },
-        [](SceneObject& o) {
+        object,
+        [this](SceneObject& o) {
+            o.destroyPending_ = true;
+            dyingObjects_.push_back(&o);
+        },
+        [this](SceneObject& o) {
             for (auto& c : o.components_) {
                 if (c->IsDestroyPending()) continue;
                 c->destroyPending_ = true;
+                dyingComponents_.push_back(c.get());
                 c->OnDestroyRequested();
             }
         });
@@ -185,6 +192,7 @@ void World::MarkDestroyed(SceneObject& object) {
 void World::Destroy(Component& component) {
     if (component.IsDestroyPending()) return;
     component.destroyPending_ = true;
+    dyingComponents_.push_back(&component);
     component.OnDestroyRequested();
     componentDestroyQueue_.push_back(&component);
 }
@@ -251,6 +259,7 @@ void World::FixedSteps(float dt) {
         // What a contact created in the last step starts before its first step or contact.
         if (steps > 1) RunPendingStarts();
         inFixedStep_ = true;
+        ++fixedStepCount_;
         RunSystems(systems_, &WorldSystem::FixedStepBegin);
         hooks_.Run(HookLists::FixedStep);
         RunSystems(systems_, &WorldSystem::PhysicsStep, kFixedDelta);
@@ -276,8 +285,10 @@ void World::DestroyComponentNow(Component& component) {
 void World::DestroyNow(SceneObject& root) {
     ForEachInTree(root, [this](SceneObject& o) {
         o.destroyPending_ = true;
+        dyingObjects_.push_back(&o);  // children added since the Destroy call go too
         for (auto& c : o.components_) {
             c->destroyPending_ = true;
+            dyingComponents_.push_back(c.get());
             DestroyComponentNow(*c);
         }
         tags_.Remove(o);
@@ -311,15 +322,23 @@ void World::DestroyPending() {
         }
     }
     sequences_.DropStopped();
-    std::erase_if(components_, [](Component* c) { return c->IsDestroyPending(); });
-    hooks_.DropDestroyed();
-    byType_.DropDestroyed();
+    // The lists keep the order things were made in: sorted the same way, the dying leave them
+    // without a look at the living.
+    const auto added = [](const Component& c) { return c.addedOrder_; };
+    const auto made = [](const SceneObject& o) { return o.GetInstanceID(); };
+    SortUnique(dyingComponents_, added);
+    SortUnique(dyingObjects_, made);
+    EraseSorted(components_, dyingComponents_, added);
+    hooks_.DropDestroyed(dyingComponents_);
+    byType_.DropDestroyed(dyingComponents_);
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyPending(); });
+    dyingComponents_.clear();
     for (Component* c : deadComponents) {
         auto& list = c->GetSceneObject().components_;
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyPending(); });
+    EraseSorted(objects_, dyingObjects_, made);
+    dyingObjects_.clear();
 }
 
 void World::Frame(float dt) {

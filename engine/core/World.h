@@ -117,6 +117,8 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool InFixedStep() const { return inFixedStep_; }
+    // Fixed steps begun so far: inside a step, its own number.
+    long long FixedStepCount() const { return fixedStepCount_; }
 
     // Sequence bookkeeping used by Component.
     void AddSequence(Component& owner, Sequence::Handle handle);
@@ -165,6 +167,9 @@ private:
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> treeWalks_;  // the trees being walked, a nested walk's after its caller's
     std::vector<Component*> componentDestroyQueue_;
+    // Everything marked to go since the last end of frame, which then leaves every list.
+    std::vector<SceneObject*> dyingObjects_;
+    std::vector<Component*> dyingComponents_;
     TagIndex tags_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
@@ -182,6 +187,7 @@ private:
     float deltaTime_ = 0;
     float accumulator_ = 0;
     long long frameCount_ = 0;
+    long long fixedStepCount_ = 0;
     int targetFrameRate_ = -1;
     bool inFixedStep_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Vantrel::UI {
 
@@ -13,6 +14,8 @@ public:
 
 private:
     void OnAfterUpdate() override;
+
+    engine::Ref<engine::CanvasGroup> group;  // found once, not looked up every frame
 };
 
 }  // namespace Vantrel::UI

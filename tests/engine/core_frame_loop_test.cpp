@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 namespace {
@@ -279,6 +280,28 @@ TEST(FrameLoop, AComponentWokenFromARestKeepsItsPlaceInTheStepsAndAfterUpdates) 
         world.Frame(World::kFixedDelta);
         EXPECT_EQ(calls, step.expected) << step.change;
     }
+}
+
+// What the base versions learn of one component holds for its whole class: a new component of
+// a class that leaves an event to the base version is made knowing it, while one of a class
+// that handles it still hears it.
+TEST(FrameLoop, ANewComponentKnowsTheEventsItsClassLeavesToTheBase) {
+    World world;
+    struct Deaf : Component {};
+    struct Listening : Component {
+        void OnTriggerContinue(Collider& /*other*/) override {}
+    };
+    SceneObject& object = world.CreateObject("Object");
+    Collider& collider = object.AddComponent<SphereCollider>();
+    Deaf& first = object.AddComponent<Deaf>();
+    Listening& listening = object.AddComponent<Listening>();
+    EXPECT_TRUE(first.HearsTriggerContinue()) << "nothing is known before the first event";
+    first.OnTriggerContinue(collider);
+    listening.OnTriggerContinue(collider);
+    EXPECT_FALSE(first.HearsTriggerContinue());
+    EXPECT_TRUE(listening.HearsTriggerContinue());
+    EXPECT_FALSE(object.AddComponent<Deaf>().HearsTriggerContinue()) << "known when it is made";
+    EXPECT_TRUE(object.AddComponent<Listening>().HearsTriggerContinue());
 }
 
 TEST(FrameLoop, TargetFrameRateIsKeptForThePlatform) {

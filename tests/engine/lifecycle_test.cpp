@@ -163,6 +163,40 @@ TEST_F(LifecycleTest, AReferenceStaysNullWhenNewObjectsTakeTheDestroyedOnesPlace
     for (const auto& newcomer : newcomers) EXPECT_TRUE(newcomer);
 }
 
+// Whatever mix goes in one frame (whole objects, single components, an object and one of its
+// components, a parent with its children), the rest keep their hooks and their order.
+TEST_F(LifecycleTest, AFrameOfDestructionsLeavesTheRestInTheirOrder) {
+    constexpr int kObjects = 12;
+    std::vector<SceneObject*> objects;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < kObjects; ++i) {
+        SceneObject* parent = i % 4 == 3 ? objects.back() : nullptr;
+        objects.push_back(&world.CreateObject("o" + std::to_string(i), parent ? &parent->GetTransform() : nullptr));
+        probes.push_back(&AddProbe(*objects.back(), "o" + std::to_string(i) + "a"));
+        probes.push_back(&AddProbe(*objects.back(), "o" + std::to_string(i) + "b"));
+    }
+    world.Frame(kFrame);
+    Take();
+    Destroy(objects[0]);         // a whole object
+    Destroy(probes[2 * 4 + 1]);  // one component of o4
+    Destroy(objects[6]);         // an object with its child, and one of its components
+    Destroy(probes[2 * 6]);
+    Destroy(objects[2]);  // o3 is its child: both go
+    world.Frame(0);
+    Take();
+    world.Frame(kFrame);
+    std::vector<std::string> updated;
+    for (const std::string& step : Take())
+        if (step.ends_with(".OnUpdate")) updated.push_back(step.substr(0, step.find('.')));
+    const std::vector<std::string> expected = {"o1a", "o1b", "o4a",  "o5a",  "o5b",  "o8a", "o8b",
+                                               "o9a", "o9b", "o10a", "o10b", "o11a", "o11b"};
+    EXPECT_EQ(updated, expected);
+    std::vector<std::string> found;
+    for (const Probe* probe : world.FindObjectsOfType<Probe>()) found.push_back(probe->label);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(world.AllObjects().size(), static_cast<std::size_t>(kObjects - 5));
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     SceneObject& object = world.CreateObject("a");
     Probe& doomed = AddProbe(object, "doomed");

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Instantiate.h"
 #include "game/controller/ChainSawController.h"
+#include "game/controller/Crowd.h"
 #include "game/controller/GateController.h"
 #include "game/controller/PendulumController.h"
 #include "tests/game/run_fixture.h"
@@ -199,6 +200,29 @@ TEST_F(FallHumansTest, HumanAddedDuringTheRunStartsRunningInItsFirstStepAndShift
     EXPECT_GE(shift, -4.0f);
     EXPECT_LE(shift, 4.0f);
     EXPECT_FLOAT_EQ(added->GetTransform().GetPosition().z, 0.0f);
+}
+
+// The humans of a step share one read of the point they follow; a move of the player made by
+// anything else between two of them in the step reaches the later one at once.
+TEST_F(FallHumansTest, AMoveOfThePlayerBetweenTwoHumansOfAStepReachesTheSecond) {
+    struct Mover : engine::Component {
+        engine::Transform* player = nullptr;
+        void OnFixedStep() override { player->SetLocalPosition(player->GetLocalPosition() + glm::vec3(5, 0, 0)); }
+    };
+    StartWithHumans(1);
+    Player().isOnNotBreakedFloor = true;
+    auto spawn = [] {
+        engine::SceneObject* parent = engine::Instantiate(Vantrel::Controller::Crowd::FALL_HUMAN_TEMPLATE);
+        return parent->GetComponentInChildren<FallHumanController>();
+    };
+    FallHumanController* first = spawn();
+    engine::World::Current().CreateObject("Mover").AddComponent<Mover>().player =
+        &Player().PlayerGameObject->GetTransform();
+    FallHumanController* second = spawn();
+    Frames(3);
+    const float firstX = first->ParentGameObject->GetTransform().GetPosition().x;
+    const float secondX = second->ParentGameObject->GetTransform().GetPosition().x;
+    EXPECT_GT(secondX, firstX) << "the second follows the point the mover has just moved";
 }
 
 TEST_F(FallHumansTest, HumansDriftAfterThePlayerSideways) {
