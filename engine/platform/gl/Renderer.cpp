@@ -138,6 +138,7 @@ void Renderer::DrawBackdrop(const SceneFrame& scene, std::size_t instance) {
 void Renderer::DrawShadows(const SceneFrame& scene, const std::vector<Draw>& draws) {
     const BackdropSetup& b = *scene.backdrop;
     const glm::mat4 flatten = ShadowProjection(b.z - kShadowLift, b.shadowSlope);
+    lit_->Use();
     lit_->Set("uShadow", flatten);
     lit_->Set("uFlatColor", b.shadowColor);
     lit_->Set("uHasTexture", 0);
@@ -220,7 +221,6 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     if (scene.backdrop) DrawBackdrop(scene, backdropIndex);
     if (shaft_->Draw(scene, *meshes_)) ++stats_.drawCalls;
     SetLighting(scene);
-    if (scene.backdrop) DrawShadows(scene, draws);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Outward faces turn clockwise on the screen in the engine's left-handed space.
@@ -229,6 +229,9 @@ void Renderer::DrawScene(const SceneFrame& scene, const Viewport& viewport) {
     for (const Draw& draw : draws)
         if (!draw.key.transparent) DrawBatch(scene, draw);
     stats_.drawCalls += crowd_->DrawBodies(scene);
+    // On the backdrop, after what stands in front of it, whose depth then turns away the hidden
+    // parts of the shadows before they are worked out.
+    if (scene.backdrop) DrawShadows(scene, draws);
     // On the opaque floors, under what is see-through.
     if (blobShadows_->Draw(scene, *meshes_)) ++stats_.drawCalls;
     stats_.drawCalls += crowd_->DrawBlobShadows(scene);
