@@ -5,8 +5,9 @@
 // raw world keeps them apart with Bullet's own group and mask. A body that falls below the
 // column is put back on top, so every step has bodies entering, inside and leaving slabs.
 // One iteration is one physics step of 0.02 s.
-// BM_PhysicsSphereCrowd: the crowd as the game builds it, each human a trigger sphere under a
-// holder that code moves sideways every step; counter ns_per_human_step.
+// BM_PhysicsSwayedSpheres: the engine alone in the same column of slabs, each body shaped as a
+// human of the game is (a tumbling trigger sphere under a holder that code moves sideways every
+// step); counter ns_per_human_step. The game's own crowd on a stage is BM_LevelSimCrowd's.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -116,7 +117,7 @@ void BM_PhysicsCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsCrowd)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-void BM_PhysicsSphereCrowd(benchmark::State& state) {
+void BM_PhysicsSwayedSpheres(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     engine::World world;
     AddSlabs(world);
@@ -147,7 +148,7 @@ void BM_PhysicsSphereCrowd(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(eventsDelivered), benchmark::Counter::kAvgIterations);
     state.counters["ns_per_human_step"] = wall.count() / static_cast<double>(state.iterations() * n);
 }
-BENCHMARK(BM_PhysicsSphereCrowd)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsSwayedSpheres)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // --- Bullet alone -------------------------------------------------------------
 
