@@ -1,14 +1,10 @@
 #include "game/controller/CrowdStepReads.h"
 
-#include "engine/core/World.h"
-
 namespace Vantrel::Controller {
 
-const CrowdStepReads::Values& CrowdStepReads::Read(std::uint64_t moves, const engine::Transform& player,
-                                                   const engine::Transform& follow, float offsetX) {
-    const long long step = engine::World::Current().FixedStepCount();
-    if (moves == moves_ && step == step_ && &player == player_ && &follow == follow_ && offsetX == offsetX_)
-        return values_;
+const CrowdStepReads::Values& CrowdStepReads::ReadAgain(std::uint64_t moves, long long step,
+                                                        const engine::Transform& player,
+                                                        const engine::Transform& follow, float offsetX) {
     values_ = {player.GetPosition().y, follow.TransformPoint({offsetX, 0.0f, 0.0f})};
     ++reads_;
     moves_ = moves;
@@ -22,12 +18,11 @@ const CrowdStepReads::Values& CrowdStepReads::Read(std::uint64_t moves, const en
     return values_;
 }
 
-std::uint64_t CrowdStepReads::PlacementOf(const engine::Transform* container) {
+std::uint64_t CrowdStepReads::CheckPlacement(const engine::Transform* container) {
     if (!container) return 1;  // placed as its own local position
     Container* found = nullptr;
     for (Container& c : containers_)
         if (c.transform == container) found = &c;
-    if (found && found->checkedInReads == reads_) return found->number;
     if (!found) {
         found = &containers_[nextContainer_];
         nextContainer_ = (nextContainer_ + 1) % kMostContainers;
@@ -39,6 +34,7 @@ std::uint64_t CrowdStepReads::PlacementOf(const engine::Transform* container) {
         found->number = ++lastNumber_;
     }
     found->checkedInReads = reads_;
+    last_ = found;
     if (!ListAncestors(*container)) moves_ = kUnread;
     return found->number;
 }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Vantrel::Controller {
 
@@ -20,11 +21,19 @@ public:
     };
 
     const Values& Read(std::uint64_t moves, const engine::Transform& player, const engine::Transform& follow,
-                       float offsetX);
+                       float offsetX) {
+        const long long step = engine::World::Current().FixedStepCount();
+        if (moves == moves_ && step == step_ && &player == player_ && &follow == follow_ && offsetX == offsetX_)
+            return values_;
+        return ReadAgain(moves, step, player, follow, offsetX);
+    }
     // A number that stays the same while the world placement of `container` (the parent of the
     // humans' parents, null for none) does, to the bit: the same world point placed under it
     // comes out as the same local position. Asked after Read.
-    std::uint64_t PlacementOf(const engine::Transform* container);
+    std::uint64_t PlacementOf(const engine::Transform* container) {
+        if (last_ && last_->transform == container && last_->checkedInReads == reads_) return last_->number;
+        return CheckPlacement(container);
+    }
     // A human moved `parent` when the count stood at `movesBefore`.
     void CountHumanMove(std::uint64_t movesBefore, const engine::Transform& parent);
 
@@ -40,6 +49,9 @@ private:
         std::uint64_t checkedInReads = 0;  // the reads it was last compared in
     };
 
+    const Values& ReadAgain(std::uint64_t moves, long long step, const engine::Transform& player,
+                            const engine::Transform& follow, float offsetX);
+    std::uint64_t CheckPlacement(const engine::Transform* container);
     // What a move by a human must not touch while the values stand.
     bool ListAncestors(const engine::Transform& from);
 
@@ -51,7 +63,8 @@ private:
     Values values_{};
     std::uint64_t reads_ = 0;  // how many times the values were read
     Container containers_[kMostContainers];
-    int nextContainer_ = 0;  // the one the next new container takes the place of
+    int nextContainer_ = 0;            // the one the next new container takes the place of
+    const Container* last_ = nullptr;  // the one asked for last
     std::uint64_t lastNumber_ = 1;
     const engine::Transform* ancestors_[kMostAncestors] = {};
     int ancestorCount_ = 0;

@@ -109,7 +109,7 @@ void FallHumanController::OnFixedStep() {
     if (body->GetVelocity().y > maxspeed) body->AddForce({0.0f, fallAcceralation, 0.0f}, engine::ForceMode::Force);
 }
 
-float FallHumanController::FollowX(float parentX, const CrowdStepReads::Values& shared) {
+inline float FallHumanController::FollowX(float parentX, const CrowdStepReads::Values& shared) {
     // At rest on the target, the follow lands on it again at any speed: no need for the speed.
     if (velocity.x == 0.0f && parentX == shared.target.x) {
         velocity.x = 0.0f;
@@ -120,8 +120,8 @@ float FallHumanController::FollowX(float parentX, const CrowdStepReads::Values& 
     return SmoothDamp(parentX, shared.target.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
 }
 
-bool FallHumanController::PlacedAlready(const engine::Transform& parent, const glm::vec3& placement,
-                                        std::uint64_t under) const {
+inline bool FallHumanController::PlacedAlready(const engine::Transform& parent, const glm::vec3& placement,
+                                               std::uint64_t under) const {
     // The same world point under the same placement of the container gives the same local
     // position, and the parent still has the one the last placing left.
     return under == placedUnder && placement == placedAt && parent.GetLocalPosition() == placedLocal;
