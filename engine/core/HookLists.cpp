@@ -44,6 +44,10 @@ void HookLists::Insert(Hook hook, Order order, Component& component) {
     if (walking_[hook] != kNotWalking && index <= walking_[hook]) ++walking_[hook];
 }
 
+namespace {
+constexpr std::size_t kLookAhead = 4;
+}
+
 template <HookLists::Hook hook>
 void HookLists::Walk() {
     // A component with one of these set leaves the list.
@@ -54,6 +58,12 @@ void HookLists::Walk() {
     // Hooks may add components and wake others: walk by index.
     std::size_t& i = walking_[hook];
     for (i = 0; i < list.size(); ++i) {
+        // A crowd's components lie all over the heap: ask for the ones a few places on early.
+        if (i + kLookAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kLookAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 128);
+        }
         Component* c = list[i];
         // Activation follows the object's place in the hierarchy, so the component alone
         // answers whether it is live, without a look at its object.
