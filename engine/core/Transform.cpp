@@ -14,6 +14,8 @@ namespace {
 std::uint64_t moveCounter = 0;
 // Every follower has looked at the changes up to this count (see ChangesSeen).
 std::uint64_t changesSeen = 0;
+const glm::quat kUnturned{1.0f, 0.0f, 0.0f, 0.0f};
+const glm::quat kUnturnedInverse = glm::inverse(kUnturned);
 
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -78,6 +80,7 @@ const glm::mat4& Transform::LocalToWorld() const {
     for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
     local[3] = glm::vec4(localPosition_, 1.0f);
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    movesOnly_ = localRotation_ == kUnturned && localScale_ == glm::vec3(1.0f) && (!parent_ || parent_->movesOnly_);
     worldDirty_ = false;
     return localToWorld_;
 }
@@ -186,7 +189,10 @@ void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotat
         return;
     }
     localPosition_ = parent_->ToLocal(position);
-    localRotation_ = glm::normalize(glm::inverse(parent_->GetRotation()) * rotation);
+    // An unturned parent's world rotation is the identity (ToLocal has just composed its matrix):
+    // its inverse is known without walking up the tree.
+    const glm::quat parentInverse = parent_->movesOnly_ ? kUnturnedInverse : glm::inverse(parent_->GetRotation());
+    localRotation_ = glm::normalize(parentInverse * rotation);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -223,7 +229,7 @@ glm::vec3 Transform::ToLocal(const glm::vec3& worldPoint) const {
     // A world matrix that only moves (a crowd's parent, under an unturned container) has the
     // negated move for its inverse: the point comes out as the full inverse puts it (a zero's
     // sign aside), without computing that.
-    if (glm::mat3(world) == glm::mat3(1.0f)) return worldPoint - glm::vec3(world[3]);
+    if (movesOnly_) return worldPoint - glm::vec3(world[3]);
     return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1.0f));
 }
 

@@ -103,6 +103,9 @@ private:
     std::uint64_t scaledAbove_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
+    // Of the world matrix as last composed: neither this nor an ancestor turns or scales, so the
+    // matrix only moves (a crowd member's parent) and undoing it is a subtraction.
+    mutable bool movesOnly_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -47,8 +47,10 @@ btQuaternion IntegratedRotation(const btQuaternion& rotation, const btVector3& s
                                : spin * (sine / angle);
     const btQuaternion turn(axis.x(), axis.y(), axis.z(), cosine);
     btQuaternion turned = turn * rotation;
-    turned.safeNormalize();
-    return turned.length2() > SIMD_EPSILON ? turned : rotation;
+    // Bullet normalizes it safely, then keeps it if its length is above epsilon: only a turn that
+    // was long enough to normalize is long enough to keep.
+    if (!(turned.length2() > SIMD_EPSILON)) return rotation;
+    return turned.normalize();
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
 private:
     // The union of the two boxes, each widened by the contact threshold, as the proxy's box.
     void SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin, btVector3 toMax);
+    void SetBox(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
 };
 
 }  // namespace engine

@@ -82,6 +82,40 @@ TEST_F(TransformTest, AWorldPositionUnderAMovedParentIsWhatTheFullInverseGives) 
     }
 }
 
+// Physics writes a body's pose back under its parent: under parents that only move, one that
+// turns, and one that turned after the child was last written, the local pose is what the parent's
+// full inverse gives, to the bit.
+TEST_F(TransformTest, APoseFromTheSimulationUnderAParentIsWhatItsFullInverseGives) {
+    struct Case {
+        glm::vec3 grandparentEuler, parentEuler, parentEulerLater;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {10, 0, 0}},
+        {{0, 0, 0}, {0, 45, 0}, {0, 0, 0}},
+        {{0, 0, 20}, {0, 0, 0}, {0, 0, 0}},
+    };
+    const glm::vec3 world(2.5f, -7.125f, 0.3f);
+    const glm::quat turn = glm::normalize(glm::quat(0.9f, 0.1f, -0.3f, 0.2f));
+    for (const Case& c : cases) {
+        Transform& grandparent = New("grandparent");
+        grandparent.SetPosition({1, -4, 0});
+        grandparent.SetEulerAngles(c.grandparentEuler);
+        Transform& parent = New("parent", &grandparent);
+        parent.SetLocalPosition({0.25f, 3, 0});
+        parent.SetLocalEulerAngles(c.parentEuler);
+        Transform& child = New("child", &parent);
+        child.SetWorldPoseFromSimulation(world, turn);
+        parent.SetLocalEulerAngles(c.parentEulerLater);
+        parent.SetLocalPosition({-0.5f, 3, 0});
+        child.SetWorldPoseFromSimulation(world, turn);
+        const glm::vec3 expected(parent.WorldToLocal() * glm::vec4(world, 1.0f));
+        EXPECT_EQ(child.GetLocalPosition(), expected) << c.parentEulerLater.x;
+        EXPECT_EQ(child.GetLocalRotation(), glm::normalize(glm::inverse(parent.GetRotation()) * turn))
+            << c.parentEulerLater.x;
+    }
+}
+
 struct ReparentCase {
     bool keepWorld;
     glm::vec3 expectedLocal;
