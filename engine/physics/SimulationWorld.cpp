@@ -71,4 +71,11 @@ void SimulationWorld::updateAabbs() {
     }
 }
 
+void SimulationWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject()) body.saveKinematicState(timeStep);
+    }
+}
+
 }  // namespace engine
