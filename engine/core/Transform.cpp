@@ -66,10 +66,6 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-Transform::Changes Transform::LastChangesInHierarchy() const {
-    return {std::max(lastMoved_, movedAbove_), std::max(lastScaled_, scaledAbove_)};
-}
-
 void Transform::ChangesSeen(std::uint64_t upTo) { changesSeen = std::max(changesSeen, upTo); }
 
 const glm::mat4& Transform::LocalToWorld() const {

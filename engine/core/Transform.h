@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -80,7 +81,9 @@ public:
         std::uint64_t moved = 0;
         std::uint64_t scaled = 0;
     };
-    Changes LastChangesInHierarchy() const;
+    Changes LastChangesInHierarchy() const {
+        return {std::max(lastMoved_, movedAbove_), std::max(lastScaled_, scaledAbove_)};
+    }
     static std::uint64_t MoveCounter();
     // Every follower has compared the changes up to `upTo` (a MoveCounter()) with what it saw before.
     static void ChangesSeen(std::uint64_t upTo);

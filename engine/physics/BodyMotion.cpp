@@ -1,17 +1,10 @@
 #include "engine/physics/BodyMotion.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
 
 namespace engine {
-
-glm::vec3 ClampedSpin(const glm::vec3& angularVelocity, float limit) {
-    const float max = std::max(limit, 0.0f);
-    if (glm::dot(angularVelocity, angularVelocity) <= max * max) return angularVelocity;
-    return angularVelocity * (max / glm::length(angularVelocity));
-}
 
 void Integrate(BodyMotion& motion, const MotionSettings& settings, const glm::vec3& fromImpulse,
                const glm::vec3& gravity, float dt) {
