@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -16,6 +17,14 @@ std::uint64_t moveCounter = 0;
 std::uint64_t changesSeen = 0;
 const glm::quat kUnturned{1.0f, 0.0f, 0.0f, 0.0f};
 const glm::quat kUnturnedInverse = glm::inverse(kUnturned);
+
+bool FiniteMove(const glm::mat4& m) { return glm::all(glm::isfinite(glm::vec3(m[3]))); }
+
+// The identity's own bits (no negative zero) but for a finite move in the last column.
+bool OnlyMoves(const glm::mat4& m) {
+    static const glm::mat4 kIdentity(1.0f);
+    return std::memcmp(&m[0], &kIdentity[0], 3 * sizeof(glm::vec4)) == 0 && m[3][3] == 1.0f && FiniteMove(m);
+}
 
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -70,13 +79,24 @@ void Transform::ChangesSeen(std::uint64_t upTo) { changesSeen = std::max(changes
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (!worldDirty_) return localToWorld_;
-    // Translation, rotation and scale composed in place: the same numbers as multiplying their
-    // three matrices, without the two full products.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-    local[3] = glm::vec4(localPosition_, 1.0f);
-    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-    movesOnly_ = localRotation_ == kUnturned && localScale_ == glm::vec3(1.0f) && (!parent_ || parent_->movesOnly_);
+    const glm::mat4* above = parent_ ? &parent_->LocalToWorld() : nullptr;
+    const bool unturned = localRotation_ == kUnturned && localScale_ == glm::vec3(1.0f);
+    if (above && unturned && parent_->movesOnly_) {
+        // The full product with a parent that only moves is the identity's bits but for the last
+        // column, which is summed here as the product sums it.
+        const glm::mat4& p = *above;
+        localToWorld_ = glm::mat4(1.0f);
+        localToWorld_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f;
+        movesOnly_ = FiniteMove(localToWorld_);
+    } else {
+        // Translation, rotation and scale composed in place: the same numbers as multiplying their
+        // three matrices, without the two full products.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+        local[3] = glm::vec4(localPosition_, 1.0f);
+        localToWorld_ = above ? *above * local : local;
+        movesOnly_ = unturned && !above && OnlyMoves(localToWorld_);
+    }
     worldDirty_ = false;
     return localToWorld_;
 }

@@ -106,8 +106,9 @@ private:
     std::uint64_t scaledAbove_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
-    // Of the world matrix as last composed: neither this nor an ancestor turns or scales, so the
-    // matrix only moves (a crowd member's parent) and undoing it is a subtraction.
+    // Of the world matrix as last composed: neither this nor an ancestor turns or scales, and the
+    // matrix is the identity's bits but for a finite move (a crowd member's parent): undoing it
+    // is a subtraction, and a child's product with it needs only its last column.
     mutable bool movesOnly_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
