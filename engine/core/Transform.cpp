@@ -175,9 +175,7 @@ void Transform::CopyLocalPlacement(const Transform& from) {
     MarkMoved(scaled);
 }
 
-glm::vec3 Transform::GetPosition() const {
-    if (!parent_) return localPosition_;
-    if (!worldDirty_) return glm::vec3(localToWorld_[3]);
+glm::vec3 Transform::PositionUnderParent() const {
     // The last column of the parent's matrix times the local one, summed in the same order, so
     // the position is the same to the bit without composing the whole matrix.
     const glm::mat4& p = parent_->LocalToWorld();
