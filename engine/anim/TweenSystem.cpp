@@ -1,6 +1,7 @@
 #include "engine/anim/TweenSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Transform.h"
 
@@ -34,9 +35,28 @@ void ComputeEnd(TweenState& s) {
     s.to = s.relative ? s.from + s.given : s.given;
 }
 
-void Write(TweenState& s, float progress) {
+// The eased progress last asked for: the tweens started together (a crowd's rise) ask for the
+// same one, one after another.
+class EaseMemo {
+public:
+    float Of(Ease ease, float progress) {
+        if (ease != ease_ || !(progress == progress_)) {
+            ease_ = ease;
+            progress_ = progress;
+            eased_ = Evaluate(ease, progress);
+        }
+        return eased_;
+    }
+
+private:
+    Ease ease_ = Ease::Default;
+    float progress_ = std::numeric_limits<float>::quiet_NaN();  // equal to no progress
+    float eased_ = 0.0f;
+};
+
+// `e`: the progress through the tween's ease.
+void Write(TweenState& s, float progress, float e) {
     const bool landed = progress >= 1.0f;
-    const float e = Evaluate(s.ease, progress);
     const glm::vec3 v = landed ? s.to : glm::mix(s.from, s.to, e);
     Transform* t = s.transform;
     switch (s.channel) {
@@ -80,7 +100,7 @@ std::uint64_t TweenSystem::Start(TweenState state) {
     ReadStart(state);
     ComputeEnd(state);
     if (Landed(state)) {
-        Write(state, 1.0f);
+        Write(state, 1.0f, 1.0f);
         state.running = false;
     }
     auto& list = animating_ ? started_ : tweens_;
@@ -101,11 +121,12 @@ void TweenSystem::SetRelative(TweenState& state, bool relative) {
     state.relative = relative;
     ComputeEnd(state);
     // A tween without duration has landed already: it lands again on the new end.
-    if (!HasDuration(state) && TargetAlive(state)) Write(state, 1.0f);
+    if (!HasDuration(state) && TargetAlive(state)) Write(state, 1.0f, 1.0f);
 }
 
 void TweenSystem::Animate(float dt) {
     animating_ = true;
+    EaseMemo eases;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         TweenState& s = tweens_[i];
         if (!IsRunning(s)) {
@@ -114,7 +135,8 @@ void TweenSystem::Animate(float dt) {
         }
         s.elapsed += dt;
         const bool landed = Landed(s);
-        Write(s, landed ? 1.0f : s.elapsed / s.duration);
+        const float progress = landed ? 1.0f : s.elapsed / s.duration;
+        Write(s, progress, eases.Of(s.ease, progress));
         if (landed) s.running = false;
     }
     animating_ = false;

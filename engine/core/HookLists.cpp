@@ -44,18 +44,12 @@ void HookLists::Insert(Hook hook, Order order, Component& component) {
     if (walking_[hook] != kNotWalking && index <= walking_[hook]) ++walking_[hook];
 }
 
-void HookLists::Run(Hook hook) {
-    struct HookCall {
-        void (Component::*hook)();
-        std::uint16_t leaveBits;  // a component with one of them set leaves the list
-    };
-    static constexpr HookCall kCalls[] = {
-        {&Component::OnFixedStep, Component::kFixedStepHook | Component::kFixedStepResting},
-        {&Component::OnUpdate, Component::kUpdateHook | Component::kUpdateResting},
-        {&Component::OnAfterUpdate, Component::kAfterUpdateHook | Component::kAfterUpdateResting},
-    };
+template <HookLists::Hook hook>
+void HookLists::Walk() {
+    // A component with one of these set leaves the list.
+    constexpr auto leaveBits =
+        static_cast<std::uint16_t>((Component::kFixedStepHook << hook) | (Component::kFixedStepResting << hook));
     std::vector<Component*>& list = lists_[hook];
-    const HookCall call = kCalls[hook];
     bool leaving = false;
     // Hooks may add components and wake others: walk by index.
     std::size_t& i = walking_[hook];
@@ -64,22 +58,33 @@ void HookLists::Run(Hook hook) {
         // Activation follows the object's place in the hierarchy, so the component alone
         // answers whether it is live, without a look at its object.
         if (!c->activated_ || c->IsDestroyPending()) continue;
-        if (c->unusedHooks_ & call.leaveBits) {
+        if (c->unusedHooks_ & leaveBits) {
             leaving = true;  // came to rest since the last walk
             continue;
         }
-        (c->*call.hook)();
-        leaving = leaving || (c->unusedHooks_ & call.leaveBits);
+        // Called by name, each walk its own: one virtual call, no pointer to a member to unpack.
+        if constexpr (hook == FixedStep) c->OnFixedStep();
+        if constexpr (hook == Update) c->OnUpdate();
+        if constexpr (hook == AfterUpdate) c->OnAfterUpdate();
+        leaving = leaving || (c->unusedHooks_ & leaveBits);
     }
     i = kNotWalking;
     if (!leaving) return;
-    const auto resting = static_cast<std::uint16_t>(Component::kFixedStepResting << hook);
-    const auto unlisted = static_cast<std::uint16_t>(Component::kFixedStepUnlisted << hook);
-    std::erase_if(list, [call, resting, unlisted](Component* c) {
-        if (!(c->unusedHooks_ & call.leaveBits)) return false;
+    constexpr auto resting = static_cast<std::uint16_t>(Component::kFixedStepResting << hook);
+    constexpr auto unlisted = static_cast<std::uint16_t>(Component::kFixedStepUnlisted << hook);
+    std::erase_if(list, [](Component* c) {
+        if (!(c->unusedHooks_ & leaveBits)) return false;
         if (c->unusedHooks_ & resting) c->unusedHooks_ |= unlisted;
         return true;
     });
+}
+
+void HookLists::Run(Hook hook) {
+    switch (hook) {
+        case FixedStep: return Walk<FixedStep>();
+        case Update: return Walk<Update>();
+        case AfterUpdate: return Walk<AfterUpdate>();
+    }
 }
 
 void HookLists::DropDestroyed(const std::vector<Component*>& gone) {

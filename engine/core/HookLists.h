@@ -31,6 +31,8 @@ public:
 private:
     using Order = std::uint64_t Component::*;
     static constexpr std::size_t kNotWalking = static_cast<std::size_t>(-1);
+    template <Hook hook>
+    void Walk();
     // A list is sorted by its order: the place given when added, or for the update list the
     // place given when rejoined.
     void Insert(Hook hook, Order order, Component& component);

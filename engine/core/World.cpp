@@ -8,7 +8,6 @@
 
 namespace engine {
 namespace {
-World* current = nullptr;
 // Live worlds, oldest first: when the current one goes, the newest one still alive is current,
 // whatever order they end in.
 std::vector<World*>& LiveWorlds() {
@@ -52,7 +51,7 @@ std::size_t World::NextSystemSlot() {
 
 World::World(bool realTimeClock) : realTimeClock_(realTimeClock), startWallTime_(WallSeconds()) {
     LiveWorlds().push_back(this);
-    current = this;
+    current_ = this;
 }
 
 World::~World() {
@@ -63,11 +62,8 @@ World::~World() {
     systems_.clear();
     std::vector<World*>& live = LiveWorlds();
     live.erase(std::find(live.begin(), live.end(), this));
-    if (current == this) current = live.empty() ? nullptr : live.back();
+    if (current_ == this) current_ = live.empty() ? nullptr : live.back();
 }
-
-World& World::Current() { return *current; }
-World* World::CurrentOrNull() { return current; }
 
 bool World::IsLive(const Component& c) {
     return c.activated_ && !c.IsDestroyPending() && c.GetSceneObject().IsActiveInHierarchy();

@@ -28,8 +28,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* CurrentOrNull();
+    // Inline: a crowd's steps ask for it thousands of times a frame.
+    static World& Current() { return *current_; }
+    static World* CurrentOrNull() { return current_; }
 
     // An active object at the root (or under `parent`). With deferLifeCycle, components added
     // to it run nothing until Awaken() is called on its tree (how assets build whole trees).
@@ -125,6 +126,8 @@ public:
     void StopSequences(Component& owner);
 
 private:
+    static inline World* current_ = nullptr;
+
     friend class Component;
     friend class SceneObject;
     static bool IsLive(const Component& c);

@@ -43,67 +43,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-// What every human reads of the ball and of the point it follows in a physics step, read once
-// for the crowd. In the walk of fixed steps only the humans move anything, each its own parent;
-// the values stay the same to the bit while the count of moves grows by those moves alone and
-// no parent moved is an ancestor of what the values were read from.
-class SharedReads {
-public:
-    struct Values {
-        float playerY;
-        glm::vec3 target;
-    };
-
-    const Values& Read(std::uint64_t moves, const engine::Transform& player, const engine::Transform& follow,
-                       float offsetX) {
-        const long long step = engine::World::Current().FixedStepCount();
-        if (moves == moves_ && step == step_ && &player == player_ && &follow == follow_ && offsetX == offsetX_)
-            return values_;
-        values_ = {player.GetPosition().y, follow.TransformPoint({offsetX, 0.0f, 0.0f})};
-        moves_ = moves;
-        step_ = step;
-        player_ = &player;
-        follow_ = &follow;
-        offsetX_ = offsetX;
-        ancestorCount_ = 0;
-        const bool listed = ListAncestors(player) && ListAncestors(follow);
-        if (!listed) moves_ = kUnread;  // too deep to check cheaply: read again next time
-        return values_;
-    }
-
-    // A human moved `parent` when the count stood at `movesBefore`.
-    void CountHumanMove(std::uint64_t movesBefore, const engine::Transform& parent) {
-        if (movesBefore != moves_) return;
-        for (int i = 0; i < ancestorCount_; ++i)
-            if (ancestors_[i] == &parent) {
-                moves_ = kUnread;
-                return;
-            }
-        moves_ = engine::Transform::MoveCounter();
-    }
-
-private:
-    static constexpr std::uint64_t kUnread = ~std::uint64_t{0};
-    static constexpr int kMostAncestors = 8;
-
-    bool ListAncestors(const engine::Transform& from) {
-        for (const engine::Transform* t = &from; t; t = t->GetParent()) {
-            if (ancestorCount_ == kMostAncestors) return false;
-            ancestors_[ancestorCount_++] = t;
-        }
-        return true;
-    }
-
-    std::uint64_t moves_ = kUnread;
-    long long step_ = -1;
-    const engine::Transform* player_ = nullptr;
-    const engine::Transform* follow_ = nullptr;
-    float offsetX_ = 0.0f;
-    Values values_{};
-    const engine::Transform* ancestors_[kMostAncestors] = {};
-    int ancestorCount_ = 0;
-};
-SharedReads sharedReads;
+CrowdStepReads crowdStepReads;
 
 template <class Hazard>
 bool IsArmed(const engine::SceneObject& object) {
@@ -150,21 +90,41 @@ void FallHumanController::OnFixedStep() {
     engine::SceneObject* parentObject = ParentGameObject.Get();
     if (!player || !follow || !parentObject) return;
     const std::uint64_t movesBefore = engine::Transform::MoveCounter();
-    const SharedReads::Values& shared =
-        sharedReads.Read(movesBefore, player->GetTransform(), follow->GetTransform(), randomizeX);
-    moveSpeed = GetTransform().GetPosition().y - shared.playerY;
-    targetPos = shared.target;
-    moveSpeed = std::min(moveSpeed, MOVE_SPEED_CAP);
+    const CrowdStepReads::Values& shared =
+        crowdStepReads.Read(movesBefore, player->GetTransform(), follow->GetTransform(), randomizeX);
     engine::Transform& parent = parentObject->GetTransform();
     const glm::vec3 parentPosition = parent.GetPosition();
-    const float dt = engine::Time::FixedDelta();
-    const float x = SmoothDamp(parentPosition.x, targetPos.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
-    parent.SetPosition({x, parentPosition.y, 0.0f});
-    sharedReads.CountHumanMove(movesBefore, parent);
+    const glm::vec3 placement{FollowX(parentPosition.x, shared), parentPosition.y, 0.0f};
+    const std::uint64_t under = crowdStepReads.PlacementOf(parent.GetParent());
+    if (!PlacedAlready(parent, placement, under)) {
+        parent.SetPosition(placement);
+        crowdStepReads.CountHumanMove(movesBefore, parent);
+        placedAt = placement;
+        placedLocal = parent.GetLocalPosition();
+        placedUnder = under;
+    }
     if (!isAnimatorDiabled) StartRunning();
     engine::PhysicsBody* body = bodyGameObjectRigidBody.Get();
     if (isHit || !body) return;
     if (body->GetVelocity().y > maxspeed) body->AddForce({0.0f, fallAcceralation, 0.0f}, engine::ForceMode::Force);
+}
+
+inline float FallHumanController::FollowX(float parentX, const CrowdStepReads::Values& shared) {
+    // At rest on the target, the follow lands on it again at any speed: no need for the speed.
+    if (velocity.x == 0.0f && parentX == shared.target.x) {
+        velocity.x = 0.0f;
+        return shared.target.x;
+    }
+    const float moveSpeed = std::min(GetTransform().GetPosition().y - shared.playerY, MOVE_SPEED_CAP);
+    const float dt = engine::Time::FixedDelta();
+    return SmoothDamp(parentX, shared.target.x, velocity.x, moveSpeed * SMOOTH_TIME_FACTOR * dt, dt);
+}
+
+inline bool FallHumanController::PlacedAlready(const engine::Transform& parent, const glm::vec3& placement,
+                                               std::uint64_t under) const {
+    // The same world point under the same placement of the container gives the same local
+    // position, and the parent still has the one the last placing left.
+    return under == placedUnder && placement == placedAt && parent.GetLocalPosition() == placedLocal;
 }
 
 void FallHumanController::StartRunning() {

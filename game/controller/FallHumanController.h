@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
@@ -6,6 +8,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Fields.h"
+#include "game/controller/CrowdStepReads.h"
 
 namespace Vantrel::Controller {
 
@@ -46,10 +49,13 @@ private:
     engine::Ref<engine::SceneObject> followTfm;        // the object tagged "PlayerContainer"
     engine::Ref<engine::SceneObject> playerTransform;  // the object tagged "Player"
     float randomizeX = 0.0f;
-    float moveSpeed = 0.0f;
     glm::vec3 velocity{0.0f};
-    glm::vec3 targetPos{0.0f};
     bool isAnimatorDiabled = true;
+    // Where its step last placed the parent: the world point, the local position that left, and
+    // the number of its container's placement then (CrowdStepReads; 0 before the first).
+    glm::vec3 placedAt{0.0f};
+    glm::vec3 placedLocal{0.0f};
+    std::uint64_t placedUnder = 0;
 
 public:
     engine::Ref<engine::SceneObject> bodyGameObject;  // the visible body
@@ -74,6 +80,10 @@ private:
     void OnFixedStep() override;
     void OnTriggerBegin(engine::Collider& other) override;
 
+    // The parent's new x: after the target, at a pace set by the height above the ball.
+    float FollowX(float parentX, const CrowdStepReads::Values& shared);
+    // Placing the parent at `placement` would leave it as it is, to the bit.
+    bool PlacedAlready(const engine::Transform& parent, const glm::vec3& placement, std::uint64_t under) const;
     // The first physics step in play: running animation, random spin, the starting humans' rise.
     void StartRunning();
     // Stops on the goal's end, upright, where the last picture of the run shows it.

@@ -86,6 +86,31 @@ TEST_F(TweenTest, SetEaseChangesTheCurve) {
     EXPECT_NEAR(t.GetLocalPosition().y, 10 * Evaluate(Ease::OutExpo, 0.25f), 1e-3f);
 }
 
+// Tweens side by side, as a crowd's are, each follow their own curve and their own time: the
+// ease is worked out once for a run of tweens at the same point of the same curve only.
+TEST_F(TweenTest, TweensSideBySideEachFollowTheirOwnEaseAndTime) {
+    struct Case {
+        Ease ease;
+        float start;  // seconds
+    };
+    const Case cases[] = {
+        {Ease::OutExpo, 0.0f},  {Ease::OutExpo, 0.0f},  {Ease::Default, 0.0f},  {Ease::OutExpo, 0.0f},
+        {Ease::OutExpo, 0.25f}, {Ease::Default, 0.25f}, {Ease::OutExpo, 0.25f},
+    };
+    std::vector<Transform*> moved;
+    float now = 0.0f;
+    for (const Case& c : cases) {
+        Run(c.start - now);
+        now = c.start;
+        moved.push_back(&NewTransform());
+        Tween::MoveLocalY(*moved.back(), 10, 1.0f).SetEase(c.ease);
+    }
+    Run(0.5f - now);
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        EXPECT_NEAR(moved[i]->GetLocalPosition().y, 10 * Evaluate(cases[i].ease, 0.5f - cases[i].start), 1e-4f)
+            << "tween " << i;
+}
+
 TEST_F(TweenTest, LabelJumpsAtOnceThenRisesRelativelyAndFades) {
     Transform& label = NewTransform("gain label");
     label.SetLocalPosition({3, 100, 0});

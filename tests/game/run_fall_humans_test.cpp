@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
@@ -236,4 +239,48 @@ TEST_F(FallHumansTest, HumansDriftAfterThePlayerSideways) {
     EXPECT_LT(early, 5.0f);  // a human above the player lags behind its moves
     Frames(120);
     EXPECT_NEAR(human.ParentGameObject->GetTransform().GetPosition().x, 5.0f, 0.05f);
+}
+
+// A human at rest on the point it follows leaves its parent as it is, step after step; a move of
+// its parent, of the parent's container or of that point made by anything else is followed at its
+// next step: back to the plane of the course, and after the point.
+TEST_F(FallHumansTest, AHumanAtRestFollowsAgainAfterAnyOtherMove) {
+    using Pick = std::function<engine::Transform&(FallHumanController&)>;
+    const Pick parent = [](FallHumanController& h) -> engine::Transform& { return h.ParentGameObject->GetTransform(); };
+    const Pick container = [](FallHumanController& h) -> engine::Transform& {
+        return *h.ParentGameObject->GetTransform().GetParent();
+    };
+    const Pick followed = [](FallHumanController&) -> engine::Transform& {
+        return engine::FindWithTag("PlayerContainer")->GetTransform();
+    };
+    struct Case {
+        const char* moved;
+        Pick transform;
+        glm::vec3 by;
+    };
+    const Case cases[] = {
+        {"its parent out of the plane", parent, {0, 0, 2}},
+        {"its parent sideways", parent, {1, 0, 0}},
+        {"the parent's container out of the plane", container, {0, 0, 2}},
+        {"the parent's container sideways", container, {1, 0, 0}},
+        {"the point it follows sideways", followed, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        FallHumanController& human = StartWithHumans(1);
+        Player().isOnNotBreakedFloor = true;
+        const engine::Transform& placed = parent(human);
+        const auto gap = [&] { return std::abs(placed.GetPosition().x - followed(human).GetPosition().x); };
+        ASSERT_TRUE(RunUntil([&] { return gap() == 0.0f; })) << "the human comes to rest on the point";
+        Frames(2);
+        ASSERT_EQ(gap(), 0.0f);
+        engine::Transform& moved = c.transform(human);
+        moved.SetLocalPosition(moved.GetLocalPosition() + c.by);
+        const float gapAfterMove = gap();
+        Frames(2);
+        EXPECT_EQ(placed.GetPosition().z, 0.0f);
+        if (gapAfterMove == 0.0f) continue;
+        EXPECT_LT(gap(), gapAfterMove);
+        EXPECT_GT(gap(), 0.0f) << "a follow, not a jump";
+    }
 }
