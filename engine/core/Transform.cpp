@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -14,6 +15,16 @@ namespace {
 std::uint64_t moveCounter = 0;
 // Every follower has looked at the changes up to this count (see ChangesSeen).
 std::uint64_t changesSeen = 0;
+const glm::quat kUnturned{1.0f, 0.0f, 0.0f, 0.0f};
+const glm::quat kUnturnedInverse = glm::inverse(kUnturned);
+
+bool FiniteMove(const glm::mat4& m) { return glm::all(glm::isfinite(glm::vec3(m[3]))); }
+
+// The identity's own bits (no negative zero) but for a finite move in the last column.
+bool OnlyMoves(const glm::mat4& m) {
+    static const glm::mat4 kIdentity(1.0f);
+    return std::memcmp(&m[0], &kIdentity[0], 3 * sizeof(glm::vec4)) == 0 && m[3][3] == 1.0f && FiniteMove(m);
+}
 
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -64,20 +75,28 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-Transform::Changes Transform::LastChangesInHierarchy() const {
-    return {std::max(lastMoved_, movedAbove_), std::max(lastScaled_, scaledAbove_)};
-}
-
 void Transform::ChangesSeen(std::uint64_t upTo) { changesSeen = std::max(changesSeen, upTo); }
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (!worldDirty_) return localToWorld_;
-    // Translation, rotation and scale composed in place: the same numbers as multiplying their
-    // three matrices, without the two full products.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-    local[3] = glm::vec4(localPosition_, 1.0f);
-    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    const glm::mat4* above = parent_ ? &parent_->LocalToWorld() : nullptr;
+    const bool unturned = localRotation_ == kUnturned && localScale_ == glm::vec3(1.0f);
+    if (above && unturned && parent_->movesOnly_) {
+        // The full product with a parent that only moves is the identity's bits but for the last
+        // column, which is summed here as the product sums it.
+        const glm::mat4& p = *above;
+        localToWorld_ = glm::mat4(1.0f);
+        localToWorld_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f;
+        movesOnly_ = FiniteMove(localToWorld_);
+    } else {
+        // Translation, rotation and scale composed in place: the same numbers as multiplying their
+        // three matrices, without the two full products.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+        local[3] = glm::vec4(localPosition_, 1.0f);
+        localToWorld_ = above ? *above * local : local;
+        movesOnly_ = unturned && !above && OnlyMoves(localToWorld_);
+    }
     worldDirty_ = false;
     return localToWorld_;
 }
@@ -156,9 +175,7 @@ void Transform::CopyLocalPlacement(const Transform& from) {
     MarkMoved(scaled);
 }
 
-glm::vec3 Transform::GetPosition() const {
-    if (!parent_) return localPosition_;
-    if (!worldDirty_) return glm::vec3(localToWorld_[3]);
+glm::vec3 Transform::PositionUnderParent() const {
     // The last column of the parent's matrix times the local one, summed in the same order, so
     // the position is the same to the bit without composing the whole matrix.
     const glm::mat4& p = parent_->LocalToWorld();
@@ -186,7 +203,10 @@ void Transform::ApplyWorldPose(const glm::vec3& position, const glm::quat& rotat
         return;
     }
     localPosition_ = parent_->ToLocal(position);
-    localRotation_ = glm::normalize(glm::inverse(parent_->GetRotation()) * rotation);
+    // An unturned parent's world rotation is the identity (ToLocal has just composed its matrix):
+    // its inverse is known without walking up the tree.
+    const glm::quat parentInverse = parent_->movesOnly_ ? kUnturnedInverse : glm::inverse(parent_->GetRotation());
+    localRotation_ = glm::normalize(parentInverse * rotation);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -223,7 +243,7 @@ glm::vec3 Transform::ToLocal(const glm::vec3& worldPoint) const {
     // A world matrix that only moves (a crowd's parent, under an unturned container) has the
     // negated move for its inverse: the point comes out as the full inverse puts it (a zero's
     // sign aside), without computing that.
-    if (glm::mat3(world) == glm::mat3(1.0f)) return worldPoint - glm::vec3(world[3]);
+    if (movesOnly_) return worldPoint - glm::vec3(world[3]);
     return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1.0f));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,12 @@ public:
     // Another transform's local position, rotation and scale, as one move (a copy's placement).
     void CopyLocalPlacement(const Transform& from);
 
-    glm::vec3 GetPosition() const;
+    // Inline for a root and a composed matrix: a crowd's controllers read their holders' every step.
+    glm::vec3 GetPosition() const {
+        if (!parent_) return localPosition_;
+        if (!worldDirty_) return glm::vec3(localToWorld_[3]);
+        return PositionUnderParent();
+    }
     glm::quat GetRotation() const;
     glm::vec3 GetEulerAngles() const;
     glm::vec3 GetLossyScale() const;
@@ -80,7 +86,9 @@ public:
         std::uint64_t moved = 0;
         std::uint64_t scaled = 0;
     };
-    Changes LastChangesInHierarchy() const;
+    Changes LastChangesInHierarchy() const {
+        return {std::max(lastMoved_, movedAbove_), std::max(lastScaled_, scaledAbove_)};
+    }
     static std::uint64_t MoveCounter();
     // Every follower has compared the changes up to `upTo` (a MoveCounter()) with what it saw before.
     static void ChangesSeen(std::uint64_t upTo);
@@ -93,21 +101,28 @@ private:
     void ApplyWorldPose(const glm::vec3& position, const glm::quat& rotation);
     // A world point in this transform's own space.
     glm::vec3 ToLocal(const glm::vec3& worldPoint) const;
+    // The world position while the world matrix is not composed.
+    glm::vec3 PositionUnderParent() const;
 
-    // What a physics step reads of every body's transform and its parent's comes first, so a
-    // crowd's step loads as few cache lines of each as it can.
+    // What a physics step reads and writes of every body's transform and its parent's comes
+    // first (the children too, told of each write-back), so a crowd's step loads as few cache
+    // lines of each as it can.
     Transform* parent_ = nullptr;
+    TransformList children_;
     std::uint64_t lastMoved_ = 0;
     std::uint64_t lastScaled_ = 0;
     std::uint64_t movedAbove_ = 0;  // a code move of an ancestor (see StampBelow)
     std::uint64_t scaledAbove_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
+    // Of the world matrix as last composed: neither this nor an ancestor turns or scales, and the
+    // matrix is the identity's bits but for a finite move (a crowd member's parent): undoing it
+    // is a subtraction, and a child's product with it needs only its last column.
+    mutable bool movesOnly_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
-    TransformList children_;
     SceneObject& owner_;
     mutable glm::mat4 worldToLocal_{1.0f};
 };

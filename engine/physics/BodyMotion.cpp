@@ -1,17 +1,10 @@
 #include "engine/physics/BodyMotion.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
 
 namespace engine {
-
-glm::vec3 ClampedSpin(const glm::vec3& angularVelocity, float limit) {
-    const float max = std::max(limit, 0.0f);
-    if (glm::dot(angularVelocity, angularVelocity) <= max * max) return angularVelocity;
-    return angularVelocity * (max / glm::length(angularVelocity));
-}
 
 void Integrate(BodyMotion& motion, const MotionSettings& settings, const glm::vec3& fromImpulse,
                const glm::vec3& gravity, float dt) {
@@ -47,8 +40,10 @@ btQuaternion IntegratedRotation(const btQuaternion& rotation, const btVector3& s
                                : spin * (sine / angle);
     const btQuaternion turn(axis.x(), axis.y(), axis.z(), cosine);
     btQuaternion turned = turn * rotation;
-    turned.safeNormalize();
-    return turned.length2() > SIMD_EPSILON ? turned : rotation;
+    // Bullet normalizes it safely, then keeps it if its length is above epsilon: only a turn that
+    // was long enough to normalize is long enough to keep.
+    if (!(turned.length2() > SIMD_EPSILON)) return rotation;
+    return turned.normalize();
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include <btBulletDynamicsCommon.h>
 
 #include <glm/glm.hpp>
@@ -29,8 +31,13 @@ struct MotionSettings {
 // through the inverse inertia tensor. The spin comes out clamped to its maximum.
 void Integrate(BodyMotion& motion, const MotionSettings& settings, const glm::vec3& fromImpulse,
                const glm::vec3& gravity, float dt);
-// The spin cut down to `limit` (radians per second), its direction kept.
-glm::vec3 ClampedSpin(const glm::vec3& angularVelocity, float limit);
+// The spin cut down to `limit` (radians per second), its direction kept. Inline: every body's
+// step clamps twice, and a spin within the limit costs a dot product.
+inline glm::vec3 ClampedSpin(const glm::vec3& angularVelocity, float limit) {
+    const float max = std::max(limit, 0.0f);
+    if (glm::dot(angularVelocity, angularVelocity) <= max * max) return angularVelocity;
+    return angularVelocity * (max / glm::length(angularVelocity));
+}
 // The pending angular impulse as a change of spin, through a body's inverse inertia (in its own
 // space) turned to its pose.
 glm::vec3 AngularImpulseAt(const btMatrix3x3& basis, const btVector3& inverseInertia, const glm::vec3& impulse);

@@ -29,10 +29,7 @@ void Collider::OnDeactivate() {
 
 void Collider::OnDestroyRequested() { OnDeactivate(); }
 
-bool Collider::ShapeChanged(bool checkScale) const {
-    if (center != built_.center || isTrigger != built_.isTrigger || ShapeDimensions() != built_.dimensions) return true;
-    return checkScale && glm::abs(GetTransform().GetLossyScale()) != built_.scale;
-}
+bool Collider::ScaleChanged() const { return glm::abs(GetTransform().GetLossyScale()) != built_.scale; }
 
 void Collider::RecordBuilt() {
     built_ = {center, ShapeDimensions(), glm::abs(GetTransform().GetLossyScale()), isTrigger};

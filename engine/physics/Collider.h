@@ -65,7 +65,14 @@ private:
         glm::vec3 scale{0.0f};
         bool isTrigger = false;
     };
-    bool ShapeChanged(bool checkScale) const;
+    // Inline, so that a step that knows the collider's final class (the sphere lane) asks its
+    // dimensions without a virtual call.
+    bool ShapeChanged(bool checkScale) const {
+        if (center != built_.center || isTrigger != built_.isTrigger || ShapeDimensions() != built_.dimensions)
+            return true;
+        return checkScale && ScaleChanged();
+    }
+    bool ScaleChanged() const;
     void RecordBuilt();
     // A static collider's own Bullet object: built, moved with its transform, rebuilt on change.
     void PrepareStatic(std::uint64_t moveCounter);

@@ -26,12 +26,14 @@ int DeepestTouch(const btPersistentManifold& manifold) {
     return deepest;
 }
 
-template <class F>
-void ForEachListener(const Collider& receiver, F&& call) {
-    auto notify = [&call](SceneObject& object) {
+// Every component of the receiver's object (and of its body's) that is active and `hears` the event.
+template <class Hears, class F>
+void ForEachListener(const Collider& receiver, Hears&& hears, F&& call) {
+    auto notify = [&hears, &call](SceneObject& object) {
         const auto& components = object.GetComponents();
+        // Whether the class hears it is a bit of the component; its activity is its object's.
         for (std::size_t i = 0; i < components.size(); ++i)
-            if (components[i]->IsActiveAndEnabled()) call(*components[i]);
+            if (hears(*components[i]) && components[i]->IsActiveAndEnabled()) call(*components[i]);
     };
     SceneObject& own = receiver.GetSceneObject();
     notify(own);
@@ -47,14 +49,18 @@ void Notify(Collider& receiver, Collider& other, const glm::vec3& point, const g
     static constexpr void (Component::*kCollisionEvents[])(Collision&) = {&Component::OnCollisionBegin, nullptr,
                                                                           &Component::OnCollisionEnd};
     constexpr int kContinue = 1;
+    const auto everyone = [](const Component&) { return true; };
     if (trigger) {
-        ForEachListener(receiver, [&](Component& c) {
-            if (event != kContinue || c.HearsTriggerContinue()) (c.*kTriggerEvents[event])(other);
-        });
+        const auto hearsContinue = [](const Component& c) { return c.HearsTriggerContinue(); };
+        const auto call = [&](Component& c) { (c.*kTriggerEvents[event])(other); };
+        if (event == kContinue)
+            ForEachListener(receiver, hearsContinue, call);
+        else
+            ForEachListener(receiver, everyone, call);
         return;
     }
     Collision collision{&other, &other.GetSceneObject(), point, normal};
-    ForEachListener(receiver, [&](Component& c) { (c.*kCollisionEvents[event])(collision); });
+    ForEachListener(receiver, everyone, [&](Component& c) { (c.*kCollisionEvents[event])(collision); });
 }
 
 }  // namespace

@@ -36,9 +36,14 @@ void SimulationWorld::SetSweptBox(btCollisionObject& object, const btTransform& 
 
 void SimulationWorld::SetSweptSphere(btBroadphaseProxy& proxy, btScalar radius, const btVector3& from,
                                      const btVector3& to) {
-    // As btSphereShape::getAabb boxes it, without a look at the shape.
+    // As btSphereShape::getAabb boxes it at both ends, widened by the threshold, and joined. Each
+    // corner's sum rounds the same way at either end, so the nearer end gives the union's corner.
     const btVector3 extent(radius, radius, radius);
-    SetSwept(proxy, from - extent, from + extent, to - extent, to + extent);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    SetBox(proxy, low - extent - threshold, high + extent + threshold);
 }
 
 void SimulationWorld::SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin,
@@ -50,6 +55,10 @@ void SimulationWorld::SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector
     toMax += threshold;
     min.setMin(toMin);
     max.setMax(toMax);
+    SetBox(proxy, min, max);
+}
+
+void SimulationWorld::SetBox(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max) {
     // Not finite or too large: the box stays where it was, as Bullet keeps such an object out.
     if (!((max - min).length2() < kLargestMovingBox2)) return;
     getBroadphase()->setAabb(&proxy, min, max, getDispatcher());
@@ -59,6 +68,13 @@ void SimulationWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
         if (object->getUserIndex() != kMovedByEngine && object->getUserIndex() != kStatic) updateSingleAabb(object);
+    }
+}
+
+void SimulationWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject()) body.saveKinematicState(timeStep);
     }
 }
 

@@ -24,10 +24,14 @@ public:
     void SetSweptSphere(btBroadphaseProxy& proxy, btScalar radius, const btVector3& from, const btVector3& to);
 
     void updateAabbs() override;
+    // Bullet looks for kinematic bodies among all its objects, the crowd's besides; every rigid
+    // body here is flagged before it joins, so its list of moving bodies holds them all.
+    void saveKinematicState(btScalar timeStep) override;
 
 private:
     // The union of the two boxes, each widened by the contact threshold, as the proxy's box.
     void SetSwept(btBroadphaseProxy& proxy, btVector3 min, btVector3 max, btVector3 toMin, btVector3 toMax);
+    void SetBox(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 namespace engine {
 
 // A sphere around `center`; the largest axis of the object's scale scales its radius.
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
 

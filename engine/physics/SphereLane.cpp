@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SimObject.h"
 #include "engine/physics/SimulationWorld.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -38,7 +39,9 @@ void SphereLane::Enter(int index, PhysicsBody& body) {
     slot.syncedMove = body.syncedMove_;
     slot.transform = &body.GetTransform();
     slot.body = &body;
-    slot.collider = part.colliders[0];
+    slot.owner = &body.GetSceneObject();
+    // Only a sphere collider makes a single sphere shape.
+    slot.sphere = static_cast<const SphereCollider*>(part.colliders[0]);
     slot.object = part.object.get();
     slot.proxy = part.object->getBroadphaseHandle();
     part.lane = this;
@@ -60,8 +63,7 @@ bool SphereLane::Unchanged(const Slot& slot) {
     const PhysicsBody& body = *slot.body;
     const bool scaled = slot.transform->LastChangesInHierarchy().scaled > slot.syncedMove;
     return !slot.rebuild && body.EffectiveMass() == slot.builtMass && !body.isKinematic &&
-           PhysicsWorld::LayerOf(body.GetSceneObject(), false) == slot.builtLayer &&
-           !slot.collider->ShapeChanged(scaled);
+           PhysicsWorld::LayerOf(*slot.owner, false) == slot.builtLayer && !slot.sphere->ShapeChanged(scaled);
 }
 
 void SphereLane::PlanUnchanged(const glm::vec3& gravity, float dt, std::uint64_t moves) {

@@ -10,9 +10,10 @@
 
 namespace engine {
 
-class Collider;
 class PhysicsBody;
+class SceneObject;
 class SimulationWorld;
+class SphereCollider;
 class Transform;
 
 // The bodies the engine moves that are one trigger sphere at their centre (a falling crowd),
@@ -41,7 +42,8 @@ public:
         std::uint64_t syncedMove = 0;
         Transform* transform = nullptr;  // null: the body is stepped on its own
         PhysicsBody* body = nullptr;
-        const Collider* collider = nullptr;
+        const SceneObject* owner = nullptr;      // the body's, whose layer it is built on
+        const SphereCollider* sphere = nullptr;  // its one collider
         btCollisionObject* object = nullptr;
         btBroadphaseProxy* proxy = nullptr;
     };

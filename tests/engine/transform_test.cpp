@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include <glm/gtc/quaternion.hpp>
@@ -79,6 +82,80 @@ TEST_F(TransformTest, AWorldPositionUnderAMovedParentIsWhatTheFullInverseGives) 
         const glm::vec3 expected(parent.WorldToLocal() * glm::vec4(c.childWorld, 1.0f));
         EXPECT_EQ(child.GetLocalPosition(), expected) << c.childWorld.x;
         EXPECT_EQ(parent.InverseTransformPoint(c.childWorld), expected) << c.childWorld.x;
+    }
+}
+
+// The bits of a matrix, so that a negative zero counts as a difference.
+std::array<std::uint32_t, 16> Bits(const glm::mat4& m) { return std::bit_cast<std::array<std::uint32_t, 16>>(m); }
+
+// A child's world matrix is its parent's times its own local matrix, to the bit, whether the
+// parents only move (a crowd member's holder), turn, or hold a negative zero.
+TEST_F(TransformTest, AWorldMatrixIsTheFullProductWithItsParents) {
+    struct Case {
+        const char* what;
+        glm::quat grandparentRotation;
+        glm::vec3 parentPosition;
+        glm::vec3 childEuler, childScale;
+    };
+    const Case cases[] = {
+        {"moves only", glm::quat(1, 0, 0, 0), {3.7f, -12.25f, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"a negative zero in a move", glm::quat(1, 0, 0, 0), {-0.0f, 1e-3f, -0.0f}, {0, 0, 0}, {1, 1, 1}},
+        {"a turned child", glm::quat(1, 0, 0, 0), {0.5f, 2, 0}, {10, 20, 30}, {1, 1, 1}},
+        {"a scaled child", glm::quat(1, 0, 0, 0), {0.5f, 2, 0}, {0, 0, 0}, {2, 1, 1}},
+        {"a turned grandparent", glm::angleAxis(0.3f, glm::vec3(0, 0, 1)), {0.5f, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"a negative zero in a rotation", glm::quat(1, -0.0f, 0, 0), {0.5f, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Transform& grandparent = New("grandparent");
+        grandparent.SetPosition({1e5f, -4.5f, 0.25f});
+        grandparent.SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
+        grandparent.SetLocalRotation(c.grandparentRotation);  // a negative zero is kept when it is new
+        Transform& parent = New("parent", &grandparent);
+        parent.SetLocalPosition(c.parentPosition);
+        Transform& child = New("child", &parent);
+        child.SetLocalPosition({-0.0f, -7.125f, 0.3f});
+        child.SetLocalEulerAngles(c.childEuler);
+        child.SetLocalScale(c.childScale);
+        for (const Transform* t : {&parent, &child}) {
+            glm::mat4 local = glm::mat4_cast(t->GetLocalRotation());
+            for (int axis = 0; axis < 3; ++axis) local[axis] *= t->GetLocalScale()[axis];
+            local[3] = glm::vec4(t->GetLocalPosition(), 1.0f);
+            EXPECT_EQ(Bits(t->LocalToWorld()), Bits(t->GetParent()->LocalToWorld() * local)) << c.what;
+        }
+    }
+}
+
+// Physics writes a body's pose back under its parent: under parents that only move, one that
+// turns, and one that turned after the child was last written, the local pose is what the parent's
+// full inverse gives, to the bit.
+TEST_F(TransformTest, APoseFromTheSimulationUnderAParentIsWhatItsFullInverseGives) {
+    struct Case {
+        glm::vec3 grandparentEuler, parentEuler, parentEulerLater;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {10, 0, 0}},
+        {{0, 0, 0}, {0, 45, 0}, {0, 0, 0}},
+        {{0, 0, 20}, {0, 0, 0}, {0, 0, 0}},
+    };
+    const glm::vec3 world(2.5f, -7.125f, 0.3f);
+    const glm::quat turn = glm::normalize(glm::quat(0.9f, 0.1f, -0.3f, 0.2f));
+    for (const Case& c : cases) {
+        Transform& grandparent = New("grandparent");
+        grandparent.SetPosition({1, -4, 0});
+        grandparent.SetEulerAngles(c.grandparentEuler);
+        Transform& parent = New("parent", &grandparent);
+        parent.SetLocalPosition({0.25f, 3, 0});
+        parent.SetLocalEulerAngles(c.parentEuler);
+        Transform& child = New("child", &parent);
+        child.SetWorldPoseFromSimulation(world, turn);
+        parent.SetLocalEulerAngles(c.parentEulerLater);
+        parent.SetLocalPosition({-0.5f, 3, 0});
+        child.SetWorldPoseFromSimulation(world, turn);
+        const glm::vec3 expected(parent.WorldToLocal() * glm::vec4(world, 1.0f));
+        EXPECT_EQ(child.GetLocalPosition(), expected) << c.parentEulerLater.x;
+        EXPECT_EQ(child.GetLocalRotation(), glm::normalize(glm::inverse(parent.GetRotation()) * turn))
+            << c.parentEulerLater.x;
     }
 }
 
