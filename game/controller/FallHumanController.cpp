@@ -112,7 +112,7 @@ void FallHumanController::OnFixedStep() {
 inline float FallHumanController::FollowX(float parentX, const CrowdStepReads::Values& shared) {
     // At rest on the target, the follow lands on it again at any speed: no need for the speed.
     if (velocity.x == 0.0f && parentX == shared.target.x) {
-        velocity.x = 0.0f;
+        velocity.x = 0.0f;  // a positive zero, as SmoothDamp leaves it on landing
         return shared.target.x;
     }
     const float moveSpeed = std::min(GetTransform().GetPosition().y - shared.playerY, MOVE_SPEED_CAP);
